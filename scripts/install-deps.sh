@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages that building and testing Ombrel needs, when any is missing.
+set -euo pipefail
+
+packages=(
+    cmake ninja-build g++          # the build
+    qt6-base-dev qt6-qpa-plugins   # the window (Widgets, and the offscreen platform for tests)
+    libgtest-dev                   # unit tests
+    fonts-liberation2              # the window's font where "MS Sans Serif" is missing
+)
+
+missing=()
+for package in "${packages[@]}"; do
+    status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
+    [ "$status" = installed ] || missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing ${missing[*]}" >&2
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -qq
+"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2

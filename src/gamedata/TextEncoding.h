@@ -1,0 +1,18 @@
+#pragma once
+// How the bytes of the game data file become characters on screen.
+//
+// The data file is 8-bit text. The program keeps its texts as the file's bytes everywhere
+// (the game table, the window model's captions and list items) and decodes them only where a
+// text is shown to a person: a text whose bytes are valid UTF-8 is read as UTF-8, any other
+// text as Windows-1252, the usual code page of such files. The window, the start-up message
+// and the data-file errors all show texts through this one function.
+
+#include <string>
+#include <string_view>
+
+namespace ombrel {
+
+// The text as UTF-8, decoded by the rule above.
+std::string displayText(std::string_view bytes);
+
+}  // namespace ombrel
