@@ -1,0 +1,69 @@
+#include "estimate/GrowthTrend.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <initializer_list>
+
+namespace ombrel {
+namespace {
+
+std::array<std::string, kHistoryBoxes> boxes(std::initializer_list<const char*> texts) {
+    std::array<std::string, kHistoryBoxes> result;
+    std::size_t i = 0;
+    for (const char* text : texts) {
+        result[i++] = text;
+    }
+    return result;
+}
+
+// The worked histories run through the Calculate tests; these are the limits of the scan.
+TEST(GrowthTrendTest, ScoresAtTheLimits) {
+    struct Case {
+        const char* name;
+        std::array<std::string, kHistoryBoxes> history;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"a last score of 0 divides nothing", boxes({"1000", "0"}), "-1.0000"},
+        {"the widest 16-bit step", boxes({"-1", "32766"}), "-32767.0000"},
+        {"scores round halves to even before the step", boxes({"12.5", "13.5"}), "0.1667"},
+        {"a box after the first empty one is never read", boxes({"1000", "1100", "", "x"}),
+         "0.1000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto caption = growthTrendCaption(c.history);
+        ASSERT_TRUE(caption.has_value());
+        EXPECT_EQ(caption->value_or("(kept)"), c.caption);
+    }
+}
+
+TEST(GrowthTrendTest, FaultsNameTheLowestBoxAtFault) {
+    struct Case {
+        const char* name;
+        std::array<std::string, kHistoryBoxes> history;
+        TrendFault fault;
+    };
+    const Case cases[] = {
+        {"not a number", boxes({"1000", "1100", "12x"}), {2, TrendProblem::NotANumber}},
+        {"spaces are not empty", boxes({" ", "1100"}), {0, TrendProblem::NotANumber}},
+        {"beyond 16 bits", boxes({"32768", "1"}), {0, TrendProblem::OutOfRange}},
+        {"step beyond 16 bits", boxes({"-1", "32767"}), {1, TrendProblem::OutOfRange}},
+        {"zero divisor", boxes({"0", "5"}), {0, TrendProblem::ZeroDivisor}},
+        {"zero divisor before a bad box",
+         boxes({"1000", "0", "x"}),
+         {1, TrendProblem::ZeroDivisor}},
+        {"box 0 alone", boxes({"1000"}), {1, TrendProblem::NoStep}},
+        {"box 0 alone holding 0", boxes({"0"}), {1, TrendProblem::NoStep}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto caption = growthTrendCaption(c.history);
+        ASSERT_FALSE(caption.has_value());
+        EXPECT_EQ(caption.error(), c.fault);
+    }
+}
+
+}  // namespace
+}  // namespace ombrel
