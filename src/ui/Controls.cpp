@@ -1,0 +1,118 @@
+#include "ui/Controls.h"
+
+#include <limits>
+#include <stdexcept>
+
+namespace ombrel {
+
+void CaptionedControl::setCaption(std::string caption) {
+    if (caption != caption_) {
+        caption_ = std::move(caption);
+        touch();
+    }
+}
+
+void TextBox::setText(std::string text) {
+    if (text != text_) {
+        text_ = std::move(text);
+        touch();
+    }
+}
+
+bool TextBox::offerKey(int characterCode) {
+    return !keyPress_ || keyPress_(characterCode);
+}
+
+void TextBox::typeAtEnd(int characterCode) {
+    if (!offerKey(characterCode)) {
+        return;
+    }
+    std::string text = text_;
+    if (characterCode == kBackspace) {
+        // Remove the last character, with all the bytes of its UTF-8 form.
+        while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) {
+            text.pop_back();
+        }
+        if (!text.empty()) {
+            text.pop_back();
+        }
+    } else if (characterCode == '\t' || characterCode == '\n' || characterCode == '\r') {
+        return;
+    } else if (characterCode < 0x80) {
+        text.push_back(static_cast<char>(characterCode));
+    } else if (characterCode < 0x800) {
+        text.push_back(static_cast<char>(0xC0 | (characterCode >> 6)));
+        text.push_back(static_cast<char>(0x80 | (characterCode & 0x3F)));
+    } else {
+        text.push_back(static_cast<char>(0xE0 | ((characterCode >> 12) & 0x0F)));
+        text.push_back(static_cast<char>(0x80 | ((characterCode >> 6) & 0x3F)));
+        text.push_back(static_cast<char>(0x80 | (characterCode & 0x3F)));
+    }
+    setText(std::move(text));
+}
+
+void DropDownList::clear() {
+    if (items_.empty() && selected_ == -1) {
+        return;
+    }
+    items_.clear();
+    selected_ = -1;
+    ++itemsRevision_;
+    touch();
+}
+
+void DropDownList::append(std::string item) {
+    if (items_.size() >= static_cast<std::size_t>(std::numeric_limits<int16_t>::max())) {
+        throw std::length_error("a list holds at most 32767 items");
+    }
+    items_.push_back(std::move(item));
+    ++itemsRevision_;
+    touch();
+}
+
+const std::string& DropDownList::itemText(int index) const {
+    if (index < 0 || index >= itemCount()) {
+        throw std::out_of_range("the list has no item " + std::to_string(index));
+    }
+    return items_[static_cast<std::size_t>(index)];
+}
+
+void DropDownList::setSelectedIndex(int index) {
+    if (index < -1 || index >= itemCount()) {
+        throw std::out_of_range("the list has no item " + std::to_string(index));
+    }
+    if (index == selected_) {
+        return;
+    }
+    selected_ = static_cast<int16_t>(index);
+    touch();
+    if (click_) {
+        click_();
+    }
+}
+
+void OptionButton::groupWith(OptionButton& other) {
+    group_.push_back(&other);
+    other.group_.push_back(this);
+}
+
+void OptionButton::choose() {
+    for (OptionButton* other : group_) {
+        if (other->chosen_) {
+            other->chosen_ = false;
+            other->touch();
+        }
+    }
+    if (!chosen_) {
+        chosen_ = true;
+        touch();
+    }
+}
+
+void CommandButton::click() {
+    if (click_) {
+        click_();
+    }
+}
+
+}  // namespace ombrel

@@ -1,0 +1,162 @@
+#include "ui/OmbrelProgram.h"
+
+#include "calendar/TurnCalendar.h"
+#include "ui/VictoryRows.h"
+
+namespace ombrel {
+
+namespace {
+
+bool isDigit(int code) {
+    return code >= '0' && code <= '9';
+}
+
+// Backspace, tab, line feed and carriage return pass every filter.
+bool isEditingKey(int code) {
+    return code == 8 || code == 9 || code == 10 || code == 13;
+}
+
+std::string_view trimSpaces(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+bool equalIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The thirteen lists that hold the calendar, in the order the load fills them.
+std::array<DropDownList*, 13> dateLists(WindowModel& w) {
+    std::array<DropDownList*, 13> lists{&w.ddTurn};
+    for (std::size_t i = 0; i < kVictoryRows.size(); ++i) {
+        lists[1 + i] = &(w.*kVictoryRows[i].overrideList);
+        lists[1 + kVictoryRows.size() + i] = &(w.*kVictoryRows[i].finishList);
+    }
+    return lists;
+}
+
+}  // namespace
+
+OmbrelProgram::OmbrelProgram(std::filesystem::path gameDataFile)
+    : code(fOmbrel, std::move(gameDataFile)) {
+    fOmbrel.ddGame.setClickHandler([this] { ddGameClick(); });
+    fOmbrel.ddTurn.setClickHandler([this] { ddTurnClick(); });
+    for (const VictoryRow& row : kVictoryRows) {
+        DropDownList& finishList = fOmbrel.*row.finishList;
+        finishList.setClickHandler([this, &finishList] { finishGuard(finishList); });
+    }
+    const auto digits = [this](int key) { return digitFilter(key); };
+    fOmbrel.txtScore.setKeyPressHandler(digits);
+    fOmbrel.txtMaxScore.setKeyPressHandler(digits);
+    for (TextBox& box : fOmbrel.txtTurnScore) {
+        box.setKeyPressHandler(digits);
+    }
+    fOmbrel.txtOvrGrowth.setKeyPressHandler([this](int key) { return decimalFilter(key); });
+    fOmbrel.cmdCalc.setClickHandler([this] { cmdCalcClick(); });
+    fOmbrel.cmdCancel.setClickHandler([this] { cmdCancelClick(); });
+}
+
+std::expected<void, GameDataError> OmbrelProgram::formLoad() {
+    WindowModel& w = fOmbrel;
+    w.txtScore.setText("");
+    for (Label* label :
+         {&w.lblConquestScore, &w.lbl20KScore, &w.lbl100KScore, &w.lblDiplomaticScore,
+          &w.lblDominationScore, &w.lblSpaceScore, &w.lblHistographScore}) {
+        label->setCaption("");
+    }
+    for (TextBox& box : w.txtTurnScore) {
+        box.setText("");
+    }
+    w.lblBaseScore.setCaption("");
+    w.lblGrowth.setCaption("");
+    w.txtOvrGrowth.setText("");
+
+    if (auto loaded = code.LoadGameData(); !loaded) {
+        return loaded;
+    }
+    code.InitTurnDates();
+
+    for (DropDownList* list : dateLists(w)) {
+        list->clear();
+        for (const std::string& date : code.TurnDates) {
+            list->append(date);
+        }
+    }
+
+    code.FillGameList();
+    code.CurGame = w.ddGame.selectedIndex();
+    code.ShowGameTargets();
+    w.ddTurn.setSelectedIndex(128);  // "10 AD"
+    return {};
+}
+
+void OmbrelProgram::ddGameClick() {
+    code.CurGame = fOmbrel.ddGame.selectedIndex();
+    code.ShowGameTargets();
+}
+
+void OmbrelProgram::ddTurnClick() {
+    const int16_t turn = fOmbrel.ddTurn.selectedIndex();
+    if (const auto year = signedYearOfDateText(fOmbrel.ddTurn.itemText(turn))) {
+        code.CurYear = *year;
+    }
+    for (const VictoryRow& row : kVictoryRows) {
+        DropDownList& finishList = fOmbrel.*row.finishList;
+        if (finishList.selectedIndex() < turn) {
+            finishList.setSelectedIndex(turn);
+        }
+    }
+}
+
+void OmbrelProgram::finishGuard(DropDownList& finishList) {
+    if (finishList.selectedIndex() <= fOmbrel.ddTurn.selectedIndex()) {
+        fOmbrel.beep();
+        finishList.setSelectedIndex(fOmbrel.ddTurn.selectedIndex());
+    }
+}
+
+bool OmbrelProgram::digitFilter(int characterCode) {
+    if (isDigit(characterCode) || isEditingKey(characterCode)) {
+        return true;
+    }
+    fOmbrel.beep();
+    return false;
+}
+
+bool OmbrelProgram::decimalFilter(int characterCode) {
+    if (characterCode == '.') {
+        return true;
+    }
+    return digitFilter(characterCode);
+}
+
+void OmbrelProgram::cmdCalcClick() {}
+
+void OmbrelProgram::cmdCancelClick() {
+    fOmbrel.endProgram();
+}
+
+void OmbrelProgram::commitTypedText(DropDownList& list, std::string_view text) {
+    const std::string_view wanted = trimSpaces(text);
+    for (int item = 0; item < list.itemCount(); ++item) {
+        if (equalIgnoringCase(list.itemText(item), wanted)) {
+            list.userPick(item);
+            return;
+        }
+    }
+    fOmbrel.beep();
+}
+
+}  // namespace ombrel

@@ -1,0 +1,51 @@
+#pragma once
+// The whole program without a screen: the window fOmbrel, the module Code, and the window's
+// handlers wired into the controls.
+//
+// Architecture: the window model holds every control's state; the handlers here react to the
+// model's events (load, clicks, key presses) and call the module's procedures, which read and
+// write the controls through pure functions of the core. Setting a list's index from code runs
+// that list's click handler inside the setting, so handlers nest (load -> game -> finish guard).
+// A view (the Qt window, the scenario runner, a test) drives the model as a user would and
+// mirrors it; it never runs a handler itself. Each instance is a fresh program.
+
+#include <expected>
+#include <filesystem>
+#include <string_view>
+
+#include "gamedata/GameDataReader.h"
+#include "ui/Code.h"
+#include "ui/WindowModel.h"
+
+namespace ombrel {
+
+class OmbrelProgram {
+  public:
+    explicit OmbrelProgram(std::filesystem::path gameDataFile);
+    OmbrelProgram(const OmbrelProgram&) = delete;
+    OmbrelProgram& operator=(const OmbrelProgram&) = delete;
+
+    WindowModel fOmbrel;
+    Code code;
+
+    // The start-up sequence. Fails, with the table left empty, when the game data file cannot
+    // be read; the program then does not start.
+    std::expected<void, GameDataError> formLoad();
+
+    // A text typed into the edit field of an override or finish list is committed (Enter, or
+    // the focus leaving the list): a text equal to one of the list's items, ignoring case and
+    // surrounding spaces, selects that item as a user pick would; any other text beeps and
+    // changes nothing, so the field shows the selected item again.
+    void commitTypedText(DropDownList& list, std::string_view text);
+
+  private:
+    void ddGameClick();
+    void ddTurnClick();
+    void finishGuard(DropDownList& finishList);
+    bool digitFilter(int characterCode);
+    bool decimalFilter(int characterCode);
+    void cmdCalcClick();
+    void cmdCancelClick();
+};
+
+}  // namespace ombrel

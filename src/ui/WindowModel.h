@@ -1,0 +1,82 @@
+#pragma once
+// The headless window fOmbrel: its 82 controls under their design names, with the design
+// texts of the layout table, and the window-level services the handlers use (the beep,
+// ending the program, moving the focus).
+//
+// It holds state and nothing else: the handlers that give the controls their behaviour are
+// wired in by OmbrelProgram, and the Qt window draws it. Anything that needs a control by
+// name (the Qt window, the scenario runner) looks it up here.
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "estimate/GrowthTrend.h"
+#include "ui/Controls.h"
+
+namespace ombrel {
+
+// A frame only groups controls; it holds no state the logic reads.
+struct Frame {};
+
+using ControlRef =
+    std::variant<Label*, TextBox*, DropDownList*, OptionButton*, CommandButton*, Frame*>;
+
+class WindowModel {
+  public:
+    WindowModel();
+    WindowModel(const WindowModel&) = delete;
+    WindowModel& operator=(const WindowModel&) = delete;
+
+    // Top rows.
+    Label Label1, Label2, Label3;
+    DropDownList ddTurn;
+    TextBox txtScore;
+    Frame fraBaseFinal;
+    OptionButton optBase, optFinal;
+    CommandButton cmdCalc, cmdCancel;
+    DropDownList ddGame;
+
+    // The victory table: headings, then per row its caption, reference label, override list,
+    // finish list, result caption and result label.
+    Label Label6, Label8, Label16;
+    Label Label4, lblConquest, Label10, lblConquestScore;
+    Label Label5, lbl20K, Label14, lbl20KScore;
+    Label Label7, lbl100K, Label17, lbl100KScore;
+    Label Label9, lblDiplomatic, Label19, lblDiplomaticScore;
+    Label Label11, lblDomination, Label21, lblDominationScore;
+    Label Label13, lblSpace, Label23, lblSpaceScore;
+    DropDownList ddConquest, dd20K, dd100K, ddDiplomatic, ddDomination, ddSpace;
+    DropDownList ddConquestFinish, dd20KFinish, dd100KFinish, ddDiplomaticFinish,
+        ddDominationFinish, ddSpaceFinish;
+
+    // Maximum score, histograph, base score and growth trend.
+    Label Label15, lblMaxScore, lblHistograph, lblHistographScore;
+    TextBox txtMaxScore;
+    Label Label12, lblBaseScore, Label18, lblGrowth, Label24;
+    TextBox txtOvrGrowth;
+
+    // The score history.
+    Frame fraTrend;
+    std::array<TextBox, kHistoryBoxes> txtTurnScore;
+
+    // The control named `name` ("ddTurn", "txtTurnScore(7)"), or nothing for an unknown name.
+    std::optional<ControlRef> control(std::string_view name);
+
+    // Window services, connected by whoever runs the window (the Qt window, a test).
+    std::function<void()> beepSink;
+    std::function<void()> endProgramSink;
+    std::function<void(std::string_view controlName)> focusSink;
+
+    void beep();
+    void endProgram();
+    void requestFocus(std::string_view controlName);
+
+  private:
+    std::optional<ControlRef> lookUp(std::string_view name);
+};
+
+}  // namespace ombrel
