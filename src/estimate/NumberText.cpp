@@ -10,7 +10,9 @@ namespace ombrel {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 bool hasNumberForm(std::string_view text) {
     if (text.starts_with('-')) {
@@ -70,7 +72,8 @@ DecimalDigits toFifteenSignificantDigits(double value) {
     std::array<char, 40> buffer{};
     const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                        std::chars_format::scientific, 14);
-    const std::string_view text(buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data()));
+    const std::string_view text(buffer.data(),
+                                static_cast<std::size_t>(written.ptr - buffer.data()));
     std::size_t pos = 0;
     if (text[pos] == '-') {
         result.negative = true;
@@ -124,8 +127,8 @@ std::expected<double, NumberError> parseDecimal(std::string_view text) {
         return std::unexpected(NumberError::NotANumber);
     }
     double value = 0.0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value,
-                                              std::chars_format::fixed);
+    const auto [end, error] =
+        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
     if (error == std::errc::result_out_of_range) {
         // A non-zero digit before the point makes the value at least 1, so it overflowed;
         // otherwise it is too small to be told from zero.
@@ -141,8 +144,12 @@ std::expected<double, NumberError> parseDecimal(std::string_view text) {
     return value;
 }
 
-std::optional<int16_t> roundToInt16(double value) { return roundToInt<int16_t>(value); }
-std::optional<int32_t> roundToInt32(double value) { return roundToInt<int32_t>(value); }
+std::optional<int16_t> roundToInt16(double value) {
+    return roundToInt<int16_t>(value);
+}
+std::optional<int32_t> roundToInt32(double value) {
+    return roundToInt<int32_t>(value);
+}
 
 std::expected<int16_t, NumberError> parseInt16(std::string_view text) {
     return parseInt<int16_t>(text);
@@ -169,8 +176,8 @@ std::string formatFourDecimals(double value) {
         digits = roundsUp ? "1" : "";
         exponent = -4;
     } else {
-        digits = d.digits.substr(0, std::min<std::size_t>(d.digits.size(),
-                                                          static_cast<std::size_t>(kept)));
+        digits = d.digits.substr(
+            0, std::min<std::size_t>(d.digits.size(), static_cast<std::size_t>(kept)));
         const bool roundsUp = static_cast<int>(d.digits.size()) > kept &&
                               d.digits[static_cast<std::size_t>(kept)] >= '5';
         digits.resize(static_cast<std::size_t>(kept), '0');

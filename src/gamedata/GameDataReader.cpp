@@ -18,7 +18,7 @@ constexpr std::size_t kExcerptLength = 60;
 // One line of the file and its 1-based number, with the field-taking rules of the format.
 // Positions are counted from 1; 0 stands for "not found".
 class RecordLine {
-public:
+  public:
     RecordLine(std::string_view text, int number) : text_(text), number_(number) {}
 
     int number() const { return number_; }
@@ -61,13 +61,13 @@ public:
         return "the line reads: " + displayText(excerpt);
     }
 
-private:
+  private:
     std::string_view text_;
     int number_;
 };
 
 class Parser {
-public:
+  public:
     Parser(std::istream& in, std::string_view fileName) : in_(in), fileName_(fileName) {}
 
     std::expected<GameTable, GameDataError> parse() {
@@ -89,7 +89,8 @@ public:
             if (!table.canStoreRecord(records)) {
                 return fail(gameLine.number(),
                             "the file holds more records than the game table can count (at "
-                            "most " + std::to_string(records) + ")");
+                            "most " +
+                                std::to_string(records) + ")");
             }
             GameRow row;
             if (!takeGameFields(gameLine, row) || !takeDateFields(dateLine, row)) {
@@ -102,13 +103,13 @@ public:
             return std::unexpected(*error_);
         }
         if (records == 0) {
-            return std::unexpected(GameDataError{std::string(fileName_) +
-                                                 ": the file holds no game record"});
+            return std::unexpected(
+                GameDataError{std::string(fileName_) + ": the file holds no game record"});
         }
         return table;
     }
 
-private:
+  private:
     // Reads the next line without its line end (LF, or CR LF). False at the end of the file,
     // or on an error, which is then recorded.
     bool readLine(std::string& line) {
@@ -164,9 +165,9 @@ private:
         std::string* dates[] = {&row.GameConquestDate,   &row.Game20KDate,
                                 &row.Game100KDate,       &row.GameDiplomaticDate,
                                 &row.GameDominationDate, &row.GameSpaceDate};
-        const char* names[] = {"the conquest year",   "the cultural 20K year",
+        const char* names[] = {"the conquest year",      "the cultural 20K year",
                                "the cultural 100K year", "the diplomatic year",
-                               "the domination year", "the space-race year"};
+                               "the domination year",    "the space-race year"};
         std::size_t next = 1;
         // The first year opens at "["; each later one opens at the comma that closed the one
         // before it, and the last one closes at "]".
@@ -266,9 +267,9 @@ std::expected<GameTable, GameDataError> readGameDataFile(const std::filesystem::
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         const int reason = errno;
-        return std::unexpected(GameDataError{
-            name + ": cannot open the file: " +
-            (reason != 0 ? std::generic_category().message(reason) : std::string("unknown reason"))});
+        return std::unexpected(GameDataError{name + ": cannot open the file: " +
+                                             (reason != 0 ? std::generic_category().message(reason)
+                                                          : std::string("unknown reason"))});
     }
     return parseGameData(in, name);
 }

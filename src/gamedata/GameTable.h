@@ -30,7 +30,7 @@ struct GameRow {
 };
 
 class GameTable {
-public:
+  public:
     static constexpr int kInitialRows = 31;
     static constexpr int kRowsAddedPastRecords = 5;
 
@@ -52,7 +52,7 @@ public:
     // The rows before the first empty name.
     int gameCount() const;
 
-private:
+  private:
     std::vector<GameRow> rows_;
 };
 

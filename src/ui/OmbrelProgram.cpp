@@ -1,6 +1,7 @@
 #include "ui/OmbrelProgram.h"
 
 #include "calendar/TurnCalendar.h"
+#include "estimate/VictoryEstimate.h"
 #include "ui/VictoryRows.h"
 
 namespace ombrel {
@@ -142,7 +143,43 @@ bool OmbrelProgram::decimalFilter(int characterCode) {
     return digitFilter(characterCode);
 }
 
-void OmbrelProgram::cmdCalcClick() {}
+void OmbrelProgram::cmdCalcClick() {
+    WindowModel& w = fOmbrel;
+    CalculationInputs inputs;
+    inputs.score = w.txtScore.text();
+    inputs.finalMode = !w.optBase.value();
+    inputs.currentTurn = w.ddTurn.selectedIndex();
+    inputs.curYear = code.CurYear;
+    if (const GameRow* game = code.currentGame()) {
+        inputs.yearPoints = game->GameYearPoints;
+    }
+    for (std::size_t i = 0; i < w.txtTurnScore.size(); ++i) {
+        inputs.history[i] = w.txtTurnScore[i].text();
+    }
+    inputs.overrideGrowth = w.txtOvrGrowth.text();
+    inputs.shownGrowth = w.lblGrowth.caption();
+    inputs.maxScore = w.txtMaxScore.text();
+    for (std::size_t i = 0; i < kVictoryRows.size(); ++i) {
+        inputs.overrideTurns[i] = (w.*kVictoryRows[i].overrideList).selectedIndex();
+        inputs.finishTurns[i] = (w.*kVictoryRows[i].finishList).selectedIndex();
+    }
+
+    // Everything is checked before anything is written: a fault leaves every caption as it was.
+    const auto results = calculate(inputs);
+    if (!results) {
+        w.beep();
+        w.requestFocus(results.error().control);
+        return;
+    }
+    if (!*results) {
+        return;  // no score typed
+    }
+    w.lblBaseScore.setCaption((*results)->baseScore);
+    code.CalcGrowthTrend();
+    for (std::size_t i = 0; i < kVictoryRows.size(); ++i) {
+        (w.*kVictoryRows[i].resultLabel).setCaption((*results)->estimates[i]);
+    }
+}
 
 void OmbrelProgram::cmdCancelClick() {
     fOmbrel.endProgram();

@@ -13,12 +13,25 @@ TEST(NumberTextTest, NumberForm) {
         std::optional<double> value;
     };
     const Case cases[] = {
-        {"5", 5.0},       {"0.05", 0.05},   {".05", 0.05},    {"5.", 5.0},
-        {"-12.5", -12.5}, {"0500", 500.0},  {"-.5", -0.5},    {"", std::nullopt},
-        {".", std::nullopt},  {"-", std::nullopt},    {"1.2.3", std::nullopt},
-        {" 5", std::nullopt}, {"5 ", std::nullopt},   {"1e3", std::nullopt},
-        {"+5", std::nullopt}, {"1,000", std::nullopt}, {"inf", std::nullopt},
-        {"nan", std::nullopt}, {"--5", std::nullopt},
+        {"5", 5.0},
+        {"0.05", 0.05},
+        {".05", 0.05},
+        {"5.", 5.0},
+        {"-12.5", -12.5},
+        {"0500", 500.0},
+        {"-.5", -0.5},
+        {"", std::nullopt},
+        {".", std::nullopt},
+        {"-", std::nullopt},
+        {"1.2.3", std::nullopt},
+        {" 5", std::nullopt},
+        {"5 ", std::nullopt},
+        {"1e3", std::nullopt},
+        {"+5", std::nullopt},
+        {"1,000", std::nullopt},
+        {"inf", std::nullopt},
+        {"nan", std::nullopt},
+        {"--5", std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -61,9 +61,9 @@ TEST(GameDataReaderTest, TableGrowsFiveRowsPastTheRecords) {
         ASSERT_TRUE(table.has_value()) << table.error().message;
         EXPECT_EQ(table->rowCount(), c.rows);
         EXPECT_EQ(table->gameCount(), c.records);
-        EXPECT_EQ(table->row(c.records - 1).GameName,
-                  "VRAL" + std::string(c.records - 1 < 10 ? "0" : "") +
-                      std::to_string(c.records - 1));
+        EXPECT_EQ(
+            table->row(c.records - 1).GameName,
+            "VRAL" + std::string(c.records - 1 < 10 ? "0" : "") + std::to_string(c.records - 1));
     }
 }
 
@@ -97,8 +97,8 @@ TEST(GameDataReaderTest, FieldsAndTheirTolerances) {
         {"spaces around numbers and years",
          "\"07\" : 9500 , :10, \"a\" \"b\" \"c\" \"d\"\n[ 1450 , 1620,1810, 1700, 1550, 1750 ]",
          9500, "a", "1450 AD", "1750 AD"},
-        {"a half rounds to the even neighbour", "\"07\" :12.5, :1, \"a\" \"b\" \"c\" \"d\"\n" + kDateLine,
-         12, "a", "1500 AD", "1750 AD"},
+        {"a half rounds to the even neighbour",
+         "\"07\" :12.5, :1, \"a\" \"b\" \"c\" \"d\"\n" + kDateLine, 12, "a", "1500 AD", "1750 AD"},
         {"the other half", "\"07\" :13.5, :1, \"a\" \"b\" \"c\" \"d\"\n" + kDateLine, 14, "a",
          "1500 AD", "1750 AD"},
         {"no [ before the years", kGameLine + "\n1500, 1620, 1810, 1700, 1550, 1750]", 9500,
@@ -156,8 +156,8 @@ TEST(GameDataReaderTest, BadFilesGiveAnErrorNamingTheLineAndTheProblem) {
          "VRAL.dat, line 2: the space-race year lacks its closing \"]\""},
         {"date line with five years", kGameLine + "\n[1500, 1620, 1810, 1700, 1550]",
          "VRAL.dat, line 2: the domination year lacks its closing comma"},
-        {"maximum score not a number", valid + "\"08\" :9x00, :10, \"a\" \"b\" \"c\" \"d\"\n" +
-             kDateLine,
+        {"maximum score not a number",
+         valid + "\"08\" :9x00, :10, \"a\" \"b\" \"c\" \"d\"\n" + kDateLine,
          "VRAL.dat, line 3: the maximum score \"9x00\" is not a whole number from -32768 to "
          "32767"},
         {"year points out of range", "\"07\" :9500, :40000, \"a\" \"b\" \"c\" \"d\"\n" + kDateLine,
