@@ -9,10 +9,17 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ombrel {
 
 // The text as UTF-8, decoded by the rule above.
 std::string displayText(std::string_view bytes);
+
+// Appends the UTF-8 form of the character `code`.
+void appendUtf8(std::string& out, char32_t code);
+
+// The characters of a text: UTF-8 sequences decoded, any other byte taken as its own code.
+std::vector<char32_t> decodeCharacters(std::string_view bytes);
 
 }  // namespace ombrel

@@ -1,5 +1,7 @@
 #include "ui/Controls.h"
 
+#include "gamedata/TextEncoding.h"
+
 #include <limits>
 #include <stdexcept>
 
@@ -38,15 +40,8 @@ void TextBox::typeAtEnd(int characterCode) {
         }
     } else if (characterCode == '\t' || characterCode == '\n' || characterCode == '\r') {
         return;
-    } else if (characterCode < 0x80) {
-        text.push_back(static_cast<char>(characterCode));
-    } else if (characterCode < 0x800) {
-        text.push_back(static_cast<char>(0xC0 | (characterCode >> 6)));
-        text.push_back(static_cast<char>(0x80 | (characterCode & 0x3F)));
-    } else {
-        text.push_back(static_cast<char>(0xE0 | ((characterCode >> 12) & 0x0F)));
-        text.push_back(static_cast<char>(0x80 | ((characterCode >> 6) & 0x3F)));
-        text.push_back(static_cast<char>(0x80 | (characterCode & 0x3F)));
+    } else if (characterCode >= 0) {
+        appendUtf8(text, static_cast<char32_t>(characterCode));
     }
     setText(std::move(text));
 }

@@ -1,0 +1,104 @@
+#include "ScenarioRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace ombrel {
+namespace {
+
+const std::string kGames = OMBREL_SCENARIOS "/games.dat";
+
+struct ScenarioRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+ScenarioRun runScript(const std::string& script, const std::string& dataFile = kGames) {
+    std::istringstream in(script);
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = runScenario(dataFile, in, out, err);
+    return {status, out.str(), err.str()};
+}
+
+TEST(ScenarioRunnerTest, DumpPrintsEveryValueInOrderThenEnd) {
+    const ScenarioRun result = runScript("type txtScore 12\ndump\n");
+    EXPECT_EQ(result.status, kScenarioPassed);
+    EXPECT_EQ(result.err, "");
+    std::string expected =
+        "CurGame\t2\nCurYear\t10\nbeeps\t0\nddGame\t2\nddTurn\t128\n"
+        "ddConquest\t270\ndd20K\t270\ndd100K\t270\nddDiplomatic\t270\nddDomination\t270\n"
+        "ddSpace\t270\nddConquestFinish\t270\ndd20KFinish\t270\ndd100KFinish\t270\n"
+        "ddDiplomaticFinish\t270\nddDominationFinish\t270\nddSpaceFinish\t270\n"
+        "lblConquest\t1400 AD\nlbl20K\t1400 AD\nlbl100K\t1400 AD\nlblDiplomatic\t1400 AD\n"
+        "lblDomination\t1400 AD\nlblSpace\t1400 AD\nlblMaxScore\t6000\ntxtMaxScore\t6000\n"
+        "txtScore\t12\noptBase\t1\noptFinal\t0\n";
+    for (int i = 0; i < 20; ++i) {
+        expected += "txtTurnScore(" + std::to_string(i) + ")\t\n";
+    }
+    expected +=
+        "txtOvrGrowth\t\nlblBaseScore\t\nlblGrowth\t\nlblConquestScore\t\nlbl20KScore\t\n"
+        "lbl100KScore\t\nlblDiplomaticScore\t\nlblDominationScore\t\nlblSpaceScore\t\n"
+        "lblHistographScore\t\nend\n";
+    EXPECT_EQ(result.out, expected);
+}
+
+TEST(ScenarioRunnerTest, ExitStatusAndDiagnostics) {
+    struct Case {
+        const char* name;
+        std::string script;
+        int status;
+        std::string out;
+        std::string err;
+    };
+    const Case cases[] = {
+        {"every expect holds", "# a comment\n\r\n  \nexpect ddTurn 128\nexpect txtScore\n",
+         kScenarioPassed, "", ""},
+        {"a failed expect goes on", "expect ddTurn 5\nexpect CurYear 11\nexpect beeps 0\n",
+         kScenarioExpectFailed, "",
+         "line 1: ddTurn expected \"5\", actual \"128\"\n"
+         "line 2: CurYear expected \"11\", actual \"10\"\n"},
+        {"cancel ends the run", "click cmdCancel\nexpect beeps 1\nbogus\n", kScenarioPassed,
+         "ended\n", ""},
+        {"unknown command", "expect beeps 0\nfly away\n", kScenarioError, "",
+         "line 2: unknown command \"fly\"\n"},
+        {"unknown name in expect", "expect lblNothing 1\n", kScenarioError, "",
+         "line 1: expect: unknown name \"lblNothing\"\n"},
+        {"a label is no list", "pick lblConquest 3\n", kScenarioError, "",
+         "line 1: pick: unknown drop-down list \"lblConquest\"\n"},
+        {"ddTurn has no edit field", "edit ddTurn 10 AD\n", kScenarioError, "",
+         "line 1: edit: unknown override or finish list \"ddTurn\"\n"},
+        {"item out of range", "pick ddTurn 541\n", kScenarioError, "",
+         "line 1: pick: \"541\" is not an item from 0 to 540\n"},
+        {"a list is no text box", "type ddTurn 1\n", kScenarioError, "",
+         "line 1: type: unknown text box \"ddTurn\"\n"},
+        {"bad escape", "type txtScore \\q\n", kScenarioError, "",
+         "line 1: unknown escape in \"\\q\" (use \\b, \\xHH or \\\\)\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ScenarioRun result = runScript(c.script);
+        EXPECT_EQ(result.status, c.status);
+        EXPECT_EQ(result.out, c.out);
+        EXPECT_EQ(result.err, c.err);
+    }
+}
+
+TEST(ScenarioRunnerTest, EscapesTypeControlCharactersAndBackslashes) {
+    const ScenarioRun result = runScript(
+        "type txtOvrGrowth 1\\\\2\\x2e5\\b\\x16\nexpect txtOvrGrowth 12.\nexpect beeps 2\n");
+    EXPECT_EQ(result.status, kScenarioPassed) << result.err;
+}
+
+TEST(ScenarioRunnerTest, DataFileErrorStopsWithTheProgramsMessage) {
+    const std::string missing = OMBREL_SCENARIOS "/missing.dat";
+    const ScenarioRun result = runScript("dump\n", missing);
+    EXPECT_EQ(result.status, kScenarioError);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, missing + ": cannot open the file: No such file or directory\n");
+}
+
+}  // namespace
+}  // namespace ombrel

@@ -1,0 +1,33 @@
+#pragma once
+// Drives the headless program as a user would, from a script of plain commands, for tests and
+// for anyone reproducing a report.
+//
+//   pick LIST N        the user picks item N of a drop-down list
+//   type BOX TEXT      the user types TEXT into a text box, character by character
+//                      (\b backspace, \xHH the character with that code, \\ a backslash)
+//   clear BOX          the user empties the box without typing
+//   edit LIST TEXT     the user types TEXT into a list's edit field and commits it
+//   option NAME        the user chooses optBase or optFinal
+//   click cmdCalc      "Calculate"; click cmdCancel: "Cancel", which prints "ended" and stops
+//   dump               prints the state, one NAME<TAB>VALUE line each, then "end"
+//   expect NAME VALUE  checks one of the dumped values
+// Blank lines and lines starting with '#' are skipped. Only dump and "ended" write to the
+// output; diagnostics go to the error stream.
+
+#include <filesystem>
+#include <istream>
+#include <ostream>
+
+namespace ombrel {
+
+enum ScenarioExit {
+    kScenarioPassed = 0,        // every line ran and every expect held
+    kScenarioExpectFailed = 1,  // an expect did not hold
+    kScenarioError = 2,         // a script error, or the data file could not be loaded
+};
+
+// Loads the program on `dataFile`, then runs the script's lines in order.
+int runScenario(const std::filesystem::path& dataFile, std::istream& script, std::ostream& out,
+                std::ostream& err);
+
+}  // namespace ombrel
