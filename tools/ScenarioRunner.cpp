@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "gamedata/TextEncoding.h"
+#include "ui/Layout.h"
 #include "ui/OmbrelProgram.h"
-#include "ui/VictoryRows.h"
 
 namespace ombrel {
 
@@ -217,19 +217,12 @@ class ScenarioRunner {
         }
     }
 
-    // A list the user can pick in; with `editable`, only the override and finish lists.
+    // A list the user can pick in; with `editable`, only those with an edit field.
     DropDownList& listNamed(std::string_view name, std::string_view command, bool editable) {
-        WindowModel& w = program_.fOmbrel;
-        if (!editable && (name == "ddGame" || name == "ddTurn")) {
-            return name == "ddGame" ? w.ddGame : w.ddTurn;
-        }
-        for (const VictoryRow& row : kVictoryRows) {
-            if (name == row.overrideListName) {
-                return w.*row.overrideList;
-            }
-            if (name == row.finishListName) {
-                return w.*row.finishList;
-            }
+        const auto control = program_.fOmbrel.control(name);
+        if (control && std::holds_alternative<DropDownList*>(*control) &&
+            (!editable || controlSpec(name).kind == ControlKind::EditableDropDownList)) {
+            return *std::get<DropDownList*>(*control);
         }
         throw ScriptError{std::string(command) + ": unknown " +
                           (editable ? "override or finish list" : "drop-down list") + " \"" +

@@ -4,7 +4,6 @@
 // domination, space race.
 
 #include <array>
-#include <string_view>
 
 #include "gamedata/GameTable.h"
 #include "ui/WindowModel.h"
@@ -17,26 +16,21 @@ struct VictoryRow {
     DropDownList WindowModel::*overrideList;
     DropDownList WindowModel::*finishList;
     Label WindowModel::*resultLabel;
-    std::string_view overrideListName;
-    std::string_view finishListName;
 };
 
 inline constexpr std::array<VictoryRow, 6> kVictoryRows{{
     {&GameRow::GameConquestDate, &WindowModel::lblConquest, &WindowModel::ddConquest,
-     &WindowModel::ddConquestFinish, &WindowModel::lblConquestScore, "ddConquest",
-     "ddConquestFinish"},
+     &WindowModel::ddConquestFinish, &WindowModel::lblConquestScore},
     {&GameRow::Game20KDate, &WindowModel::lbl20K, &WindowModel::dd20K, &WindowModel::dd20KFinish,
-     &WindowModel::lbl20KScore, "dd20K", "dd20KFinish"},
+     &WindowModel::lbl20KScore},
     {&GameRow::Game100KDate, &WindowModel::lbl100K, &WindowModel::dd100K,
-     &WindowModel::dd100KFinish, &WindowModel::lbl100KScore, "dd100K", "dd100KFinish"},
+     &WindowModel::dd100KFinish, &WindowModel::lbl100KScore},
     {&GameRow::GameDiplomaticDate, &WindowModel::lblDiplomatic, &WindowModel::ddDiplomatic,
-     &WindowModel::ddDiplomaticFinish, &WindowModel::lblDiplomaticScore, "ddDiplomatic",
-     "ddDiplomaticFinish"},
+     &WindowModel::ddDiplomaticFinish, &WindowModel::lblDiplomaticScore},
     {&GameRow::GameDominationDate, &WindowModel::lblDomination, &WindowModel::ddDomination,
-     &WindowModel::ddDominationFinish, &WindowModel::lblDominationScore, "ddDomination",
-     "ddDominationFinish"},
+     &WindowModel::ddDominationFinish, &WindowModel::lblDominationScore},
     {&GameRow::GameSpaceDate, &WindowModel::lblSpace, &WindowModel::ddSpace,
-     &WindowModel::ddSpaceFinish, &WindowModel::lblSpaceScore, "ddSpace", "ddSpaceFinish"},
+     &WindowModel::ddSpaceFinish, &WindowModel::lblSpaceScore},
 }};
 
 }  // namespace ombrel

@@ -4,6 +4,8 @@
 
 #include <sstream>
 
+#include "calendar/TurnCalendar.h"
+
 namespace ombrel {
 namespace {
 
@@ -195,6 +197,32 @@ TEST(GameDataReaderTest, FileErrorsNameThePathAndTheReason) {
     const std::string truncated = OMBREL_FIXTURES "/no-date-line.dat";
     EXPECT_EQ(readGameDataFile(truncated).error().message,
               truncated + ", line 1: the file ends after this game line; its date line is missing");
+}
+
+}  // namespace
+}  // namespace ombrel
+
+namespace ombrel {
+namespace {
+
+// The sample file shipped beside the program: at least eight games whose year points lie from
+// -5 to 5 and whose reference dates are turns of the calendar after 10 AD.
+TEST(SampleDataTest, ShipsValidGamesThatStartSilently) {
+    const auto table = readGameDataFile(OMBREL_SAMPLE_DATA);
+    ASSERT_TRUE(table.has_value()) << table.error().message;
+    ASSERT_GE(table->gameCount(), 8);
+    const auto dates = buildTurnDates();
+    for (int r = 0; r < table->gameCount(); ++r) {
+        const GameRow& row = table->row(r);
+        SCOPED_TRACE(row.GameName);
+        EXPECT_GE(row.GameYearPoints, -5);
+        EXPECT_LE(row.GameYearPoints, 5);
+        for (const std::string* date :
+             {&row.GameConquestDate, &row.Game20KDate, &row.Game100KDate,
+              &row.GameDiplomaticDate, &row.GameDominationDate, &row.GameSpaceDate}) {
+            EXPECT_GT(turnOfDateText(dates, *date).value_or(-1), 128) << *date;
+        }
+    }
 }
 
 }  // namespace
