@@ -1,0 +1,563 @@
+#include "ui/qt/OmbrelWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QStringListModel>
+#include <QStyleFactory>
+#include <algorithm>
+#include <span>
+#include <stdexcept>
+#include <type_traits>
+#include <utility>
+
+#include "gamedata/TextEncoding.h"
+#include "ui/qt/WindowFont.h"
+
+namespace ombrel {
+
+namespace {
+
+// Model strings are the data file's bytes; they are decoded only for display.
+QString shownText(std::string_view bytes) {
+    return QString::fromUtf8(displayText(bytes));
+}
+
+QString shownText(const DropDownList& list) {
+    return list.selectedIndex() < 0 ? QString() : shownText(list.itemText(list.selectedIndex()));
+}
+
+int toPixels(int twips) {
+    return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
+}
+
+QRect pixelRect(const TwipRect& rect) {
+    return {toPixels(rect.left), toPixels(rect.top), toPixels(rect.width), toPixels(rect.height)};
+}
+
+QString toQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+Qt::Alignment horizontalAlignment(Alignment alignment) {
+    switch (alignment) {
+        case Alignment::Centre:
+            return Qt::AlignHCenter;
+        case Alignment::Right:
+            return Qt::AlignRight;
+        case Alignment::Left:
+            break;
+    }
+    return Qt::AlignLeft;
+}
+
+bool takesFocus(ControlKind kind) {
+    return kind != ControlKind::Label && kind != ControlKind::Frame;
+}
+
+// The character a key press types, as the key filters see it, or nothing for keys that type
+// none. Ctrl+letter types the control character (Ctrl+V is 22), decided on the key and not on
+// text(), which holds the plain letter on some platforms and under QTest.
+std::optional<int> typedCharacter(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers modifiers = key.modifiers();
+    if ((modifiers & Qt::ControlModifier) && !(modifiers & Qt::AltModifier) &&
+        key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z) {
+        return key.key() - Qt::Key_A + 1;
+    }
+    switch (key.key()) {
+        case Qt::Key_Delete:
+        case Qt::Key_Insert:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            return std::nullopt;
+        default:
+            break;
+    }
+    const QList<uint> characters = key.text().toUcs4();
+    if (characters.isEmpty()) {
+        return std::nullopt;
+    }
+    return static_cast<int>(characters.front());
+}
+
+// Fusion gives a drop-down list's arrow 19 pixels, which leaves a four-digit date ("1750 AD")
+// no room in the design's 65-pixel date lists; a narrower arrow makes the room.
+class NarrowArrowStyle : public QProxyStyle {
+  public:
+    static constexpr int kNarrowedBy = 5;
+
+    explicit NarrowArrowStyle(QStyle* base) : QProxyStyle(base) {}
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override {
+        QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
+        if (control != CC_ComboBox) {
+            return rect;
+        }
+        const bool leftToRight = option->direction != Qt::RightToLeft;
+        if (part == SC_ComboBoxArrow) {
+            leftToRight ? rect.setLeft(rect.left() + kNarrowedBy)
+                        : rect.setRight(rect.right() - kNarrowedBy);
+        } else if (part == SC_ComboBoxEditField) {
+            leftToRight ? rect.setRight(rect.right() + kNarrowedBy)
+                        : rect.setLeft(rect.left() - kNarrowedBy);
+        }
+        return rect;
+    }
+};
+
+}  // namespace
+
+// Enter and Esc for the whole window, ahead of the focused widget: QPushButton's default
+// role works only in dialogs, and a shortcut would also fire after an open drop-down had used
+// the key to close itself.
+class OmbrelWindow::KeyRoleFilter : public QObject {
+  public:
+    explicit KeyRoleFilter(OmbrelWindow& window) : QObject(&window), window_(window) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || QApplication::activePopupWidget() != nullptr) {
+            return false;
+        }
+        const auto* target = qobject_cast<QWidget*>(watched);
+        if (target == nullptr || target->window() != &window_) {
+            return false;
+        }
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                window_.pressEnter();
+                return true;
+            case Qt::Key_Escape:
+                window_.pressEscape();
+                return true;
+            default:
+                return false;
+        }
+    }
+
+  private:
+    OmbrelWindow& window_;
+};
+
+OmbrelWindow::OmbrelWindow(OmbrelProgram& program, QWidget* parent)
+    : QWidget(parent), program_(program), model_(program.fOmbrel) {
+    const WindowSpec& window = windowSpec();
+    setObjectName(toQString(window.name));
+    setWindowTitle(toQString(window.title));
+    setFixedSize(toPixels(window.clientWidth), toPixels(window.clientHeight));
+    setFont(windowFont());
+    listStyle_ = new NarrowArrowStyle(QStyleFactory::create(QApplication::style()->name()));
+    listStyle_->setParent(this);
+
+    createWidgets();
+    for (std::size_t i = 0; i < bindings_.size(); ++i) {
+        connectUserEvents(i);
+    }
+    setUpFocusOrder();
+    connectSinks();
+    refresh();
+
+    keyRoles_ = new KeyRoleFilter(*this);
+    qApp->installEventFilter(keyRoles_);
+
+    if (QWidget* first = widget("ddTurn")) {
+        first->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+OmbrelWindow::~OmbrelWindow() {
+    model_.focusSink = nullptr;
+    model_.endProgramSink = nullptr;
+    qApp->removeEventFilter(keyRoles_);
+}
+
+void OmbrelWindow::createWidgets() {
+    const std::span<const ControlSpec> layout = windowLayout();
+    bindings_.reserve(layout.size());
+    // Frames first, so that every control finds its container whatever the table's order.
+    for (const bool framePass : {true, false}) {
+        for (const ControlSpec& spec : layout) {
+            if ((spec.kind == ControlKind::Frame) != framePass) {
+                continue;
+            }
+            const std::optional<ControlRef> control = model_.control(spec.name);
+            if (!control) {
+                throw std::logic_error("the window model has no control " + std::string(spec.name));
+            }
+            QWidget* parent = spec.container.empty() ? this : widget(spec.container);
+            if (parent == nullptr) {
+                throw std::logic_error("no frame " + std::string(spec.container));
+            }
+            QWidget* created = createWidget(spec, parent);
+            bindingIndexOf_[created] = bindings_.size();
+            bindings_.push_back(Binding{&spec, *control, created});
+        }
+    }
+}
+
+QWidget* OmbrelWindow::createWidget(const ControlSpec& spec, QWidget* parent) {
+    const ControlStyle& style = spec.style;
+    QWidget* created = nullptr;
+    switch (spec.kind) {
+        case ControlKind::Label: {
+            auto* label = new QLabel(parent);
+            label->setTextFormat(Qt::PlainText);
+            label->setWordWrap(style.wordWrap);
+            // A wrapped caption starts at the top, as its second line needs all the height.
+            label->setAlignment(horizontalAlignment(style.alignment) |
+                                (style.wordWrap ? Qt::AlignTop : Qt::AlignVCenter));
+            if (style.border) {
+                label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+                label->setLineWidth(1);
+            }
+            created = label;
+            break;
+        }
+        case ControlKind::TextBox: {
+            auto* box = new QLineEdit(parent);
+            box->setAlignment(horizontalAlignment(style.alignment) | Qt::AlignVCenter);
+            // Composed input would reach the text without passing the key filter.
+            box->setAttribute(Qt::WA_InputMethodEnabled, false);
+            created = box;
+            break;
+        }
+        case ControlKind::DropDownList:
+        case ControlKind::EditableDropDownList: {
+            auto* list = new QComboBox(parent);
+            // Editable before it is filled: the other way round costs three times as much.
+            if (spec.kind == ControlKind::EditableDropDownList) {
+                list->setEditable(true);
+                // Typed text is committed by the program's own rule: Qt must neither append
+                // it as an item nor complete it.
+                list->setInsertPolicy(QComboBox::NoInsert);
+                list->setCompleter(nullptr);
+            }
+            list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            list->setStyle(listStyle_);
+            created = list;
+            break;
+        }
+        case ControlKind::Frame:
+            created = new QGroupBox(toQString(spec.caption), parent);
+            break;
+        case ControlKind::OptionButton:
+            created = new QRadioButton(parent);
+            break;
+        case ControlKind::CommandButton: {
+            auto* button = new QPushButton(parent);
+            button->setAutoDefault(false);
+            // Only the look: Enter is handled by the window for every control.
+            button->setDefault(style.role == ButtonRole::Default);
+            created = button;
+            break;
+        }
+    }
+    created->setObjectName(toQString(spec.name));
+    created->setGeometry(pixelRect(spec.rect));
+    // Set on every widget, so that a bold frame caption does not pass its weight to the boxes
+    // inside the frame.
+    QFont font = this->font();
+    font.setBold(style.bold);
+    created->setFont(font);
+    if (!style.tooltip.empty()) {
+        created->setToolTip(toQString(style.tooltip));
+    }
+    return created;
+}
+
+void OmbrelWindow::connectUserEvents(std::size_t bindingIndex) {
+    Binding& binding = bindings_[bindingIndex];
+    QWidget* shown = binding.widget;
+    switch (binding.spec->kind) {
+        case ControlKind::TextBox: {
+            auto* edit = static_cast<QLineEdit*>(shown);
+            TextBox* box = std::get<TextBox*>(binding.control);
+            edit->installEventFilter(this);
+            connect(edit, &QLineEdit::textEdited, this, [this, box](const QString& text) {
+                perform([&] { box->setText(text.toStdString()); });
+            });
+            break;
+        }
+        case ControlKind::EditableDropDownList:
+            shown->installEventFilter(this);
+            [[fallthrough]];
+        case ControlKind::DropDownList: {
+            DropDownList* list = std::get<DropDownList*>(binding.control);
+            // `activated` only: currentIndexChanged also fires for changes made by code.
+            connect(static_cast<QComboBox*>(shown), &QComboBox::activated, this,
+                    [this, list, bindingIndex](int index) {
+                        if (index == list->selectedIndex()) {
+                            return;
+                        }
+                        // The widget moved by itself; show the model's choice whatever it is.
+                        bindings_[bindingIndex].shownRevision = kNotShown;
+                        perform([&] { list->userPick(index); });
+                    });
+            break;
+        }
+        case ControlKind::OptionButton: {
+            OptionButton* option = std::get<OptionButton*>(binding.control);
+            connect(static_cast<QRadioButton*>(shown), &QRadioButton::toggled, this,
+                    [this, option](bool checked) {
+                        if (checked && !option->value()) {
+                            perform([&] { option->choose(); });
+                        }
+                    });
+            break;
+        }
+        case ControlKind::CommandButton: {
+            CommandButton* button = std::get<CommandButton*>(binding.control);
+            connect(static_cast<QPushButton*>(shown), &QPushButton::clicked, this,
+                    [this, button] { perform([&] { button->click(); }); });
+            break;
+        }
+        case ControlKind::Label:
+        case ControlKind::Frame:
+            break;
+    }
+}
+
+void OmbrelWindow::setUpFocusOrder() {
+    std::vector<const ControlSpec*> stops;
+    for (const Binding& binding : bindings_) {
+        if (takesFocus(binding.spec->kind)) {
+            stops.push_back(binding.spec);
+        }
+    }
+    std::ranges::sort(stops, {}, &ControlSpec::tabIndex);
+    // The chain of focus-taking widgets closes on itself: Tab from the last reaches the first.
+    for (std::size_t i = 1; i < stops.size(); ++i) {
+        setTabOrder(widget(stops[i - 1]->name), widget(stops[i]->name));
+    }
+}
+
+void OmbrelWindow::connectSinks() {
+    model_.focusSink = [this](std::string_view controlName) {
+        // Inside a handler the focus moves once the handler is done, so that leaving an edit
+        // field cannot start another handler inside it.
+        pendingFocus_ = std::string(controlName);
+        if (actionDepth_ == 0) {
+            moveFocusTo(*std::exchange(pendingFocus_, std::nullopt));
+        }
+    };
+    model_.endProgramSink = [this] {
+        ended_ = true;
+        close();
+        QCoreApplication::quit();
+    };
+}
+
+void OmbrelWindow::perform(const std::function<void()>& modelOperation) {
+    ++actionDepth_;
+    try {
+        modelOperation();
+    } catch (...) {
+        --actionDepth_;
+        throw;
+    }
+    if (--actionDepth_ > 0) {
+        return;
+    }
+    refresh();
+    if (pendingFocus_) {
+        moveFocusTo(*std::exchange(pendingFocus_, std::nullopt));
+    }
+}
+
+void OmbrelWindow::refresh() {
+    for (Binding& binding : bindings_) {
+        const QSignalBlocker blocker(binding.widget);
+        mirror(binding);
+    }
+}
+
+void OmbrelWindow::mirror(Binding& binding) {
+    if (auto* const* list = std::get_if<DropDownList*>(&binding.control)) {
+        mirrorList(binding, **list);
+        return;
+    }
+    const std::uint64_t revision = std::visit(
+        [](const auto* control) -> std::uint64_t {
+            if constexpr (std::is_same_v<decltype(control), const Frame*>) {
+                return 0;
+            } else {
+                return control->revision();
+            }
+        },
+        binding.control);
+    if (revision == binding.shownRevision) {
+        return;
+    }
+    binding.shownRevision = revision;
+    QWidget* shown = binding.widget;
+    if (const auto* label = std::get_if<Label*>(&binding.control)) {
+        static_cast<QLabel*>(shown)->setText(shownText((*label)->caption()));
+    } else if (const auto* box = std::get_if<TextBox*>(&binding.control)) {
+        auto* edit = static_cast<QLineEdit*>(shown);
+        // Setting the text the box already holds would move its cursor to the end.
+        if (const QString text = shownText((*box)->text()); edit->text() != text) {
+            edit->setText(text);
+        }
+    } else if (const auto* option = std::get_if<OptionButton*>(&binding.control)) {
+        auto* radio = static_cast<QRadioButton*>(shown);
+        radio->setText(shownText((*option)->caption()));
+        // Unchecking happens through the group: checking one radio unchecks the other.
+        if ((*option)->value()) {
+            radio->setChecked(true);
+        }
+        // The pair is one Tab stop, entered at the chosen button.
+        radio->setFocusPolicy((*option)->value() ? Qt::StrongFocus : Qt::ClickFocus);
+    } else if (const auto* button = std::get_if<CommandButton*>(&binding.control)) {
+        static_cast<QPushButton*>(shown)->setText(shownText((*button)->caption()));
+    }
+}
+
+void OmbrelWindow::mirrorList(Binding& binding, const DropDownList& list) {
+    auto* combo = static_cast<QComboBox*>(binding.widget);
+    if (list.itemsRevision() != binding.shownItemsRevision) {
+        combo->setModel(itemModelFor(list.items()));
+        binding.shownItemsRevision = list.itemsRevision();
+        binding.shownRevision = kNotShown;
+    }
+    if (list.revision() == binding.shownRevision) {
+        return;
+    }
+    binding.shownRevision = list.revision();
+    if (combo->currentIndex() != list.selectedIndex()) {
+        combo->setCurrentIndex(list.selectedIndex());
+    }
+    if (combo->isEditable()) {
+        if (const QString text = shownText(list); combo->currentText() != text) {
+            combo->setEditText(text);
+        }
+    }
+}
+
+QStringListModel* OmbrelWindow::itemModelFor(const std::vector<std::string>& items) {
+    const auto shared = std::ranges::find(sharedItems_, items, &SharedItems::items);
+    if (shared != sharedItems_.end()) {
+        return shared->model;
+    }
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(items.size()));
+    for (const std::string& item : items) {
+        texts.append(shownText(item));
+    }
+    // The lists are filled once at start, so models that fall out of use are not worth
+    // collecting before the window goes.
+    auto* model = new QStringListModel(texts, this);
+    sharedItems_.push_back(SharedItems{items, model});
+    return model;
+}
+
+bool OmbrelWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        if (Binding* binding = bindingOf(watched)) {
+            if (auto* const* box = std::get_if<TextBox*>(&binding->control)) {
+                return filterTypedKey(**box, *static_cast<QKeyEvent*>(event));
+            }
+        }
+    } else if (event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        // Opening the list's own popup or leaving the window keeps the typed text for later;
+        // so does the window closing, which must run nothing more.
+        const bool leavesTheList =
+            reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
+        if (Binding* binding = bindingOf(watched);
+            binding != nullptr && binding->spec->kind == ControlKind::EditableDropDownList &&
+            leavesTheList && !ended_ && actionDepth_ == 0) {
+            commitEditField(*binding);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void OmbrelWindow::closeEvent(QCloseEvent* event) {
+    ended_ = true;
+    QWidget::closeEvent(event);
+}
+
+bool OmbrelWindow::filterTypedKey(TextBox& box, const QKeyEvent& key) {
+    const std::optional<int> character = typedCharacter(key);
+    if (!character) {
+        return false;
+    }
+    bool letThrough = false;
+    perform([&] { letThrough = box.offerKey(*character); });
+    // A character let through is inserted by the QLineEdit itself, which reports the new
+    // text through textEdited.
+    return !letThrough;
+}
+
+void OmbrelWindow::commitEditField(Binding& binding) {
+    auto* combo = static_cast<QComboBox*>(binding.widget);
+    DropDownList& list = *std::get<DropDownList*>(binding.control);
+    const QString typed = combo->currentText();
+    if (typed == shownText(list)) {
+        return;  // nothing typed
+    }
+    // A rejected text changes nothing in the model, yet the field must show the selection
+    // again, so the list is mirrored whatever its revision.
+    binding.shownRevision = kNotShown;
+    perform([&] { program_.commitTypedText(list, typed.toStdString()); });
+}
+
+void OmbrelWindow::pressEnter() {
+    Binding* focused = bindingOf(QApplication::focusWidget());
+    if (focused != nullptr) {
+        if (auto* const* button = std::get_if<CommandButton*>(&focused->control)) {
+            perform([&] { (*button)->click(); });
+            return;
+        }
+        if (focused->spec->kind == ControlKind::EditableDropDownList) {
+            commitEditField(*focused);
+        }
+    }
+    perform([&] { model_.cmdCalc.click(); });
+}
+
+void OmbrelWindow::pressEscape() {
+    perform([&] { model_.cmdCancel.click(); });
+}
+
+void OmbrelWindow::moveFocusTo(std::string_view controlName) {
+    if (QWidget* target = widget(controlName)) {
+        target->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+QWidget* OmbrelWindow::widget(std::string_view name) const {
+    for (const Binding& binding : bindings_) {
+        if (binding.spec->name == name) {
+            return binding.widget;
+        }
+    }
+    return nullptr;
+}
+
+OmbrelWindow::Binding* OmbrelWindow::bindingOf(const QObject* widget) {
+    const auto found = bindingIndexOf_.find(widget);
+    return found == bindingIndexOf_.end() ? nullptr : &bindings_[found->second];
+}
+
+void useWindowStyle() {
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+}
+
+}  // namespace ombrel

@@ -1,0 +1,116 @@
+#pragma once
+// The Qt window fOmbrel: a view of the headless window model that a person can use.
+//
+// Architecture: OmbrelProgram owns the truth, the window model and its handlers. This window
+// builds one widget per control of the layout table, turns each user event into one model
+// operation (a pick, an offered character, a stored text, a choice, a click, a committed edit
+// field) and then mirrors the model into the widgets from one place, refresh(), which redraws
+// only the controls whose revision changed and keeps the widgets' signals blocked meanwhile. A
+// Qt signal never runs a handler: handlers run inside the model operations only.
+//
+// What is Qt's stays here: geometry, fonts, borders, the focus order, which key press types
+// which character, and the Enter and Esc roles of the two command buttons. What the program
+// decides (the key filters, the selection rule, the edit-field commit rule, the beep) it leaves
+// to the model; the beep sink in particular is left to whoever runs the window.
+
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "ui/Layout.h"
+#include "ui/OmbrelProgram.h"
+
+class QComboBox;
+class QStyle;
+class QKeyEvent;
+class QStringListModel;
+
+namespace ombrel {
+
+class OmbrelWindow : public QWidget {
+    Q_OBJECT
+
+  public:
+    // Builds the widgets and mirrors the model once. Connects the model's focus and
+    // end-of-program sinks to this window; `program` must outlive it.
+    explicit OmbrelWindow(OmbrelProgram& program, QWidget* parent = nullptr);
+    ~OmbrelWindow() override;
+    OmbrelWindow(const OmbrelWindow&) = delete;
+    OmbrelWindow& operator=(const OmbrelWindow&) = delete;
+
+    // Brings every widget whose control changed since the last call up to date with the
+    // model. Runs after each user event; call it after changing the model from outside.
+    void refresh();
+
+    // The widget of the control named `name`, or nullptr.
+    QWidget* widget(std::string_view name) const;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    static constexpr std::uint64_t kNotShown = std::numeric_limits<std::uint64_t>::max();
+
+    // One control of the model and the widget that shows it.
+    struct Binding {
+        const ControlSpec* spec;
+        ControlRef control;
+        QWidget* widget;
+        std::uint64_t shownRevision = kNotShown;
+        std::uint64_t shownItemsRevision = kNotShown;
+    };
+
+    // Lists with the same items share one item model (the thirteen date lists hold the same
+    // 541 dates), which makes the window start faster.
+    struct SharedItems {
+        std::vector<std::string> items;
+        QStringListModel* model;
+    };
+
+    class KeyRoleFilter;
+
+    void createWidgets();
+    QWidget* createWidget(const ControlSpec& spec, QWidget* parent);
+    void connectUserEvents(std::size_t bindingIndex);
+    void setUpFocusOrder();
+    void connectSinks();
+
+    // The funnel of every user event: the model operation, then one refresh.
+    void perform(const std::function<void()>& modelOperation);
+
+    void mirror(Binding& binding);
+    void mirrorList(Binding& binding, const DropDownList& list);
+    QStringListModel* itemModelFor(const std::vector<std::string>& items);
+
+    // True when the key press is to be swallowed.
+    bool filterTypedKey(TextBox& box, const QKeyEvent& key);
+    void commitEditField(Binding& binding);
+    void pressEnter();
+    void pressEscape();
+    void moveFocusTo(std::string_view controlName);
+
+    Binding* bindingOf(const QObject* widget);
+
+    OmbrelProgram& program_;
+    WindowModel& model_;
+    std::vector<Binding> bindings_;
+    std::unordered_map<const QObject*, std::size_t> bindingIndexOf_;
+    std::vector<SharedItems> sharedItems_;
+    KeyRoleFilter* keyRoles_ = nullptr;
+    QStyle* listStyle_ = nullptr;  // the drop-down lists' style
+    int actionDepth_ = 0;
+    std::optional<std::string> pendingFocus_;
+    bool ended_ = false;
+};
+
+// The widget style the fixed layout is measured in (Fusion), for the program and its tests.
+void useWindowStyle();
+
+}  // namespace ombrel
