@@ -1,0 +1,308 @@
+// The window as a view of the program: user events become model operations, the model shows
+// in the widgets, and the keys keep their roles (Tab walk, Enter, Esc, typed characters).
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QRadioButton>
+#include <string>
+#include <vector>
+
+#include "WindowFixture.h"
+
+namespace ombrel::testing {
+namespace {
+
+using WindowBehaviour = WindowFixture;
+
+// The Tab stops in order, written out as the window's design lists them.
+std::vector<std::string> tabStops(const std::string& chosenOption) {
+    std::vector<std::string> stops = {"ddTurn", "txtScore", chosenOption, "ddGame"};
+    for (const char* stem :
+         {"ddConquest", "dd20K", "dd100K", "ddDiplomatic", "ddDomination", "ddSpace"}) {
+        stops.emplace_back(stem);
+    }
+    stops.emplace_back("txtMaxScore");
+    for (const char* stem :
+         {"ddConquest", "dd20K", "dd100K", "ddDiplomatic", "ddDomination", "ddSpace"}) {
+        stops.push_back(std::string(stem) + "Finish");
+    }
+    for (int i = 0; i < 20; ++i) {
+        stops.push_back("txtTurnScore(" + std::to_string(i) + ")");
+    }
+    stops.insert(stops.end(), {"txtOvrGrowth", "cmdCalc", "cmdCancel"});
+    return stops;
+}
+
+TEST_F(WindowBehaviour, TheFocusStartsOnTheCurrentTurn) {
+    start();
+    EXPECT_EQ(focusName(), "ddTurn");
+}
+
+TEST_F(WindowBehaviour, TabVisitsTheStopsInOrderAndShiftTabGoesBack) {
+    start();
+    for (const std::string chosen : {"optBase", "optFinal"}) {
+        SCOPED_TRACE(chosen);
+        std::get<OptionButton*>(*model().control(chosen))->choose();
+        window->refresh();
+        const std::vector<std::string> stops = tabStops(chosen);
+        focus("ddTurn");
+        for (std::size_t i = 1; i <= stops.size(); ++i) {
+            press(Qt::Key_Tab);
+            EXPECT_EQ(focusName().toStdString(), stops[i % stops.size()]) << "after Tab " << i;
+        }
+        for (std::size_t i = stops.size(); i-- > 0;) {
+            press(Qt::Key_Tab, Qt::ShiftModifier);
+            EXPECT_EQ(focusName().toStdString(), stops[i]) << "after Shift+Tab from stop " << i + 1;
+        }
+    }
+    EXPECT_EQ(beeps, 0);
+}
+
+TEST_F(WindowBehaviour, ChoosingFinalByMouseChoosesItInTheModel) {
+    start();
+    QTest::mouseClick(widget("optFinal"), Qt::LeftButton);
+    EXPECT_TRUE(model().optFinal.value());
+    EXPECT_FALSE(model().optBase.value());
+    EXPECT_FALSE(widget<QRadioButton>("optBase")->isChecked());
+}
+
+// Enter presses Calculate anywhere but on a command button, which it presses instead; Esc
+// presses Cancel; a mouse click presses the button clicked.
+TEST_F(WindowBehaviour, EnterAndEscPressTheirButtons) {
+    struct Case {
+        const char* focus;
+        Qt::Key key;  // Qt::Key_unknown: a mouse click on the focused button
+        int calculates;
+        int cancels;
+    };
+    const Case cases[] = {
+        {"txtScore", Qt::Key_Return, 1, 0},   {"txtScore", Qt::Key_Escape, 0, 1},
+        {"ddTurn", Qt::Key_Enter, 1, 0},      {"ddConquest", Qt::Key_Return, 1, 0},
+        {"optBase", Qt::Key_Return, 1, 0},    {"txtTurnScore(19)", Qt::Key_Escape, 0, 1},
+        {"cmdCalc", Qt::Key_Return, 1, 0},    {"cmdCancel", Qt::Key_Return, 0, 1},
+        {"cmdCalc", Qt::Key_Escape, 0, 1},    {"cmdCalc", Qt::Key_unknown, 1, 0},
+        {"cmdCancel", Qt::Key_unknown, 0, 1},
+    };
+    start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.focus) + " key " + std::to_string(c.key));
+        int calculates = 0;
+        int cancels = 0;
+        model().cmdCalc.setClickHandler([&] { ++calculates; });
+        model().cmdCancel.setClickHandler([&] { ++cancels; });
+        focus(c.focus);
+        if (c.key == Qt::Key_unknown) {
+            QTest::mouseClick(widget(c.focus), Qt::LeftButton);
+        } else {
+            press(c.key);
+        }
+        EXPECT_EQ(calculates, c.calculates);
+        EXPECT_EQ(cancels, c.cancels);
+    }
+    EXPECT_EQ(beeps, 0);
+}
+
+TEST_F(WindowBehaviour, AnOpenListTakesEscAndEnterToCloseItself) {
+    start();
+    int calculates = 0;
+    int cancels = 0;
+    model().cmdCalc.setClickHandler([&] { ++calculates; });
+    model().cmdCancel.setClickHandler([&] { ++cancels; });
+    auto* turn = widget<QComboBox>("ddTurn");
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+        turn->showPopup();
+        ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+        QTest::keyClick(QApplication::activePopupWidget()->windowHandle(), key);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    }
+    EXPECT_EQ(calculates, 0);
+    EXPECT_EQ(cancels, 0);
+    EXPECT_EQ(model().ddTurn.selectedIndex(), 128);
+}
+
+TEST_F(WindowBehaviour, AUserPickRunsTheClickHandlerOnce) {
+    start();
+    int clicks = 0;
+    model().ddTurn.setClickHandler([&] { ++clicks; });
+    focus("ddTurn");
+    press(Qt::Key_Down);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(model().ddTurn.selectedIndex(), 129);
+    EXPECT_EQ(widget<QComboBox>("ddTurn")->currentIndex(), 129);
+}
+
+// Picks through the open list, as a mouse would; the finish guard may move the pick.
+TEST_F(WindowBehaviour, APickInAFinishListShowsWhereTheGuardLeftIt) {
+    struct Case {
+        int picked;
+        int shown;
+        int beeps;
+    };
+    const Case cases[] = {{300, 300, 0}, {128, 128, 1}, {127, 128, 2}};
+    start();
+    auto* finish = widget<QComboBox>("dd20KFinish");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picked);
+        beeps = 0;
+        finish->showPopup();
+        finish->view()->setCurrentIndex(finish->model()->index(c.picked, 0));
+        QTest::keyClick(QApplication::activePopupWidget()->windowHandle(), Qt::Key_Return);
+        EXPECT_EQ(model().dd20KFinish.selectedIndex(), c.shown);
+        EXPECT_EQ(finish->currentIndex(), c.shown);
+        EXPECT_EQ(finish->currentText(),
+                  QString::fromStdString(model().dd20KFinish.itemText(c.shown)));
+        EXPECT_EQ(beeps, c.beeps);
+    }
+}
+
+TEST_F(WindowBehaviour, AnIndexSetByCodeShowsWithoutRunningAHandlerAgain) {
+    start();
+    model().ddTurn.setSelectedIndex(540);  // "2050 AD" moves all six finish lists, one beep each
+    ASSERT_EQ(beeps, 6);
+    window->refresh();
+    QTest::qWait(10);
+    EXPECT_EQ(widget<QComboBox>("ddTurn")->currentText(), "2050 AD");
+    for (const char* name : {"ddConquestFinish", "dd20KFinish", "dd100KFinish",
+                             "ddDiplomaticFinish", "ddDominationFinish", "ddSpaceFinish"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(widget<QComboBox>(name)->currentIndex(), 540);
+        EXPECT_EQ(widget<QComboBox>(name)->currentText(), "2050 AD");
+    }
+    EXPECT_EQ(beeps, 6);
+}
+
+// A key as the user presses it: `text` is what the platform reports with it.
+struct Key {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    QString text = {};
+};
+
+void pressKeys(QWidget* target, const std::vector<Key>& keys) {
+    for (const Key& k : keys) {
+        if (k.text.isNull()) {
+            QTest::keyClick(target, k.key, k.modifiers);
+        } else {
+            QTest::sendKeyEvent(QTest::Click, target, k.key, k.text, k.modifiers);
+        }
+    }
+}
+
+std::vector<Key> typing(const char* text) {
+    std::vector<Key> keys;
+    for (const char* c = text; *c != '\0'; ++c) {
+        keys.push_back({Qt::Key(QChar(*c).toUpper().unicode()), Qt::NoModifier, QString(*c)});
+    }
+    return keys;
+}
+
+std::vector<Key> operator+(std::vector<Key> keys, const std::vector<Key>& more) {
+    keys.insert(keys.end(), more.begin(), more.end());
+    return keys;
+}
+
+TEST_F(WindowBehaviour, TypedCharactersPassTheKeyFilterOrBeep) {
+    const Key pasteAsQTest{Qt::Key_V, Qt::ControlModifier};
+    const Key pasteAsX{Qt::Key_V, Qt::ControlModifier, QString(QChar(22))};
+    const Key cutAsX{Qt::Key_X, Qt::ControlModifier, QString(QChar(24))};
+    struct Case {
+        const char* name;
+        const char* box;
+        std::vector<Key> keys;
+        const char* text;
+        int beeps;
+    };
+    const std::vector<Case> cases = {
+        {"digits pass, a letter beeps", "txtScore", typing("12a"), "12", 1},
+        {"a minus sign beeps", "txtMaxScore", typing("-5"), "5", 1},
+        {"a point beeps in a score", "txtTurnScore(7)", typing("2.5"), "25", 1},
+        {"a point passes in the growth override", "txtOvrGrowth", typing("2.5"), "2.5", 0},
+        {"backspace passes", "txtScore", typing("12") + std::vector<Key>{{Qt::Key_Backspace}}, "1",
+         0},
+        {"Delete and Home type nothing", "txtScore",
+         typing("123") + std::vector<Key>{{Qt::Key_Home}, {Qt::Key_Delete}}, "23", 0},
+        {"paste is swallowed", "txtScore", typing("7") + std::vector<Key>{pasteAsQTest}, "7", 1},
+        {"paste as X types it is swallowed", "txtOvrGrowth",
+         typing("7") + std::vector<Key>{pasteAsX}, "7", 1},
+        {"cut is swallowed", "txtTurnScore(0)",
+         typing("7") + std::vector<Key>{{Qt::Key_Home, Qt::ShiftModifier}, cutAsX}, "7", 1},
+    };
+    start();
+    QGuiApplication::clipboard()->setText("99");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        beeps = 0;
+        auto* box = widget<QLineEdit>(c.box);
+        box->clear();
+        std::get<TextBox*>(*model().control(c.box))->setText("");
+        focus(c.box);
+        pressKeys(box, c.keys);
+        EXPECT_EQ(box->text(), c.text);
+        EXPECT_EQ(std::get<TextBox*>(*model().control(c.box))->text(), c.text);
+        EXPECT_EQ(beeps, c.beeps);
+    }
+}
+
+// Typed text in an edit field changes nothing until Enter or the focus leaves the list; then
+// a date selects its turn as a pick would, and anything else beeps and is replaced.
+TEST_F(WindowBehaviour, TextTypedIntoAListIsCommittedOnEnterOrFocusOut) {
+    struct Case {
+        const char* name;
+        const char* typed;
+        Qt::Key commit;
+        const char* shown;  // nullptr: the date selected before typing
+        int beeps;
+    };
+    const Case cases[] = {
+        {"a date, on Tab", " 1600 ad ", Qt::Key_Tab, "1600 AD", 0},
+        {"a date, on Enter", "1950 AD", Qt::Key_Return, "1950 AD", 0},
+        {"no date, on Enter", "abc", Qt::Key_Return, nullptr, 1},
+        {"no date, on Tab", "1600 A", Qt::Key_Tab, nullptr, 1},
+        {"a date before the current turn", "10 bc", Qt::Key_Tab, "10 AD", 2},
+    };
+    start();
+    auto* finish = widget<QComboBox>("ddSpaceFinish");
+    const DropDownList& list = model().ddSpaceFinish;
+    int calculates = 0;
+    model().cmdCalc.setClickHandler([&] { ++calculates; });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        beeps = 0;
+        calculates = 0;
+        focus("ddSpaceFinish");
+        const std::string before = list.itemText(list.selectedIndex());
+        finish->lineEdit()->selectAll();
+        QTest::keyClicks(finish, c.typed);
+        EXPECT_EQ(finish->currentText(), c.typed);
+        EXPECT_EQ(list.itemText(list.selectedIndex()), before) << "changed while typing";
+        EXPECT_EQ(beeps, 0);
+
+        press(c.commit);
+        const std::string shown = c.shown != nullptr ? c.shown : before;
+        EXPECT_EQ(list.itemText(list.selectedIndex()), shown);
+        EXPECT_EQ(finish->currentIndex(), list.selectedIndex());
+        EXPECT_EQ(finish->currentText().toStdString(), shown);
+        EXPECT_EQ(beeps, c.beeps);
+        EXPECT_EQ(calculates, c.commit == Qt::Key_Return ? 1 : 0);
+    }
+}
+
+TEST_F(WindowBehaviour, CalculateMovesTheFocusToTheControlAtFault) {
+    start();
+    focus("txtMaxScore");
+    widget<QLineEdit>("txtMaxScore")->selectAll();
+    press(Qt::Key_Delete);
+    ASSERT_EQ(model().txtMaxScore.text(), "");
+    focus("txtScore");
+    pressKeys(widget("txtScore"), typing("5000"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(focusName(), "txtMaxScore");
+    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(model().lblBaseScore.caption(), "");
+}
+
+}  // namespace
+}  // namespace ombrel::testing
