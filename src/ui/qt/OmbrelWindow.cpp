@@ -108,13 +108,20 @@ class NarrowArrowStyle : public QProxyStyle {
         if (control != CC_ComboBox) {
             return rect;
         }
-        const bool leftToRight = option->direction != Qt::RightToLeft;
+        // The edge between the edit field and the arrow moves towards the arrow's outer side.
+        const bool rightToLeft = option->direction == Qt::RightToLeft;
         if (part == SC_ComboBoxArrow) {
-            leftToRight ? rect.setLeft(rect.left() + kNarrowedBy)
-                        : rect.setRight(rect.right() - kNarrowedBy);
+            if (rightToLeft) {
+                rect.setRight(rect.right() - kNarrowedBy);
+            } else {
+                rect.setLeft(rect.left() + kNarrowedBy);
+            }
         } else if (part == SC_ComboBoxEditField) {
-            leftToRight ? rect.setRight(rect.right() + kNarrowedBy)
-                        : rect.setLeft(rect.left() - kNarrowedBy);
+            if (rightToLeft) {
+                rect.setLeft(rect.left() - kNarrowedBy);
+            } else {
+                rect.setRight(rect.right() + kNarrowedBy);
+            }
         }
         return rect;
     }
@@ -184,7 +191,9 @@ OmbrelWindow::OmbrelWindow(OmbrelProgram& program, QWidget* parent)
 OmbrelWindow::~OmbrelWindow() {
     model_.focusSink = nullptr;
     model_.endProgramSink = nullptr;
-    qApp->removeEventFilter(keyRoles_);
+    if (QCoreApplication* application = QCoreApplication::instance()) {
+        application->removeEventFilter(keyRoles_);
+    }
 }
 
 void OmbrelWindow::createWidgets() {
