@@ -8,10 +8,6 @@ cmake --preset default >/dev/null
 cmake --build --preset default
 
 program=build/default/src/app/ombrel
-if [ ! -x "$program" ]; then
-    echo "ombrel: the build is done, but the window is not built yet" >&2
-    exit 1
-fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
     echo "ombrel: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)" >&2
     exit 1
