@@ -112,9 +112,9 @@ std::span<const ControlSpec> windowLayout() {
 }
 
 const ControlSpec& controlSpec(std::string_view name) {
-    for (const ControlSpec& spec : kControls) {
-        if (spec.name == name) {
-            return spec;
+    for (const ControlSpec& design : kControls) {
+        if (design.name == name) {
+            return design;
         }
     }
     throw std::out_of_range("no control is named " + std::string(name));

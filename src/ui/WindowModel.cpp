@@ -23,13 +23,13 @@ struct DesignTextSetter {
 
 WindowModel::WindowModel() {
     optBase.groupWith(optFinal);
-    for (const ControlSpec& spec : windowLayout()) {
-        const auto ref = lookUp(spec.name);
+    for (const ControlSpec& design : windowLayout()) {
+        const auto ref = lookUp(design.name);
         if (!ref) {
-            throw std::logic_error("the window model has no control " + std::string(spec.name));
+            throw std::logic_error("the window model has no control " + std::string(design.name));
         }
-        std::visit(DesignTextSetter{spec.caption}, *ref);
-        if (spec.style.initiallyChosen) {
+        std::visit(DesignTextSetter{design.caption}, *ref);
+        if (design.style.initiallyChosen) {
             std::get<OptionButton*>(*ref)->choose();
         }
     }

@@ -43,36 +43,36 @@ TEST_F(WindowLayout, EveryControlIsAWidgetAtItsPlaceInPixels) {
     EXPECT_EQ(window->windowTitle(), "Ombrel");
     EXPECT_EQ(window->size(), QSize(496, 469));
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
-    for (const ControlSpec& spec : windowLayout()) {
-        SCOPED_TRACE(std::string(spec.name));
-        const QList<QWidget*> named = window->findChildren<QWidget*>(qs(spec.name));
+    for (const ControlSpec& design : windowLayout()) {
+        SCOPED_TRACE(std::string(design.name));
+        const QList<QWidget*> named = window->findChildren<QWidget*>(qs(design.name));
         ASSERT_EQ(named.size(), 1);
         QWidget* shown = named.front();
-        const TwipRect& r = spec.rect;
+        const TwipRect& r = design.rect;
         EXPECT_EQ(shown->geometry(), QRect(r.left / 15, r.top / 15, r.width / 15, r.height / 15));
         EXPECT_EQ(shown->parentWidget()->objectName(),
-                  spec.container.empty() ? QString("fOmbrel") : qs(spec.container));
+                  design.container.empty() ? QString("fOmbrel") : qs(design.container));
         EXPECT_TRUE(shown->isVisible());
     }
 }
 
 TEST_F(WindowLayout, EveryWidgetHasTheKindAndLookOfItsControl) {
     start();
-    for (const ControlSpec& spec : windowLayout()) {
-        SCOPED_TRACE(std::string(spec.name));
-        QWidget* shown = widget(spec.name);
+    for (const ControlSpec& design : windowLayout()) {
+        SCOPED_TRACE(std::string(design.name));
+        QWidget* shown = widget(design.name);
         ASSERT_NE(shown, nullptr);
-        EXPECT_EQ(shown->font().bold(), spec.style.bold);
-        EXPECT_EQ(shown->toolTip(), qs(spec.style.tooltip));
-        const Qt::Alignment horizontal = designedAlignment(spec.style.alignment);
-        switch (spec.kind) {
+        EXPECT_EQ(shown->font().bold(), design.style.bold);
+        EXPECT_EQ(shown->toolTip(), qs(design.style.tooltip));
+        const Qt::Alignment horizontal = designedAlignment(design.style.alignment);
+        switch (design.kind) {
             case ControlKind::Label: {
                 auto* label = qobject_cast<QLabel*>(shown);
                 ASSERT_NE(label, nullptr);
                 EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, horizontal);
-                EXPECT_EQ(label->wordWrap(), spec.style.wordWrap);
+                EXPECT_EQ(label->wordWrap(), design.style.wordWrap);
                 EXPECT_EQ(label->textFormat(), Qt::PlainText);
-                if (spec.style.border) {
+                if (design.style.border) {
                     EXPECT_NE(label->frameShape(), QFrame::NoFrame);
                     EXPECT_EQ(label->lineWidth(), 1);
                 } else {
@@ -90,7 +90,7 @@ TEST_F(WindowLayout, EveryWidgetHasTheKindAndLookOfItsControl) {
             case ControlKind::EditableDropDownList: {
                 auto* list = qobject_cast<QComboBox*>(shown);
                 ASSERT_NE(list, nullptr);
-                const bool editable = spec.kind == ControlKind::EditableDropDownList;
+                const bool editable = design.kind == ControlKind::EditableDropDownList;
                 EXPECT_EQ(list->isEditable(), editable);
                 if (editable) {
                     EXPECT_EQ(list->insertPolicy(), QComboBox::NoInsert);
@@ -101,7 +101,7 @@ TEST_F(WindowLayout, EveryWidgetHasTheKindAndLookOfItsControl) {
             case ControlKind::Frame: {
                 auto* frame = qobject_cast<QGroupBox*>(shown);
                 ASSERT_NE(frame, nullptr);
-                EXPECT_EQ(frame->title(), qs(spec.caption));
+                EXPECT_EQ(frame->title(), qs(design.caption));
                 break;
             }
             case ControlKind::OptionButton:
@@ -145,17 +145,17 @@ qreal wrappedInkBottom(const QLabel& label, const QString& caption) {
 
 TEST_F(WindowLayout, EveryCaptionFitsItsControlInTheWindowFont) {
     start();
-    for (const ControlSpec& spec : windowLayout()) {
-        if (spec.caption.empty()) {
+    for (const ControlSpec& design : windowLayout()) {
+        if (design.caption.empty()) {
             continue;
         }
-        SCOPED_TRACE(std::string(spec.name));
-        QWidget* shown = widget(spec.name);
-        const QString caption = qs(spec.caption);
+        SCOPED_TRACE(std::string(design.name));
+        QWidget* shown = widget(design.name);
+        const QString caption = qs(design.caption);
         const QFontMetrics metrics(shown->font());
         const int advance = metrics.horizontalAdvance(caption);
         if (auto* label = qobject_cast<QLabel*>(shown)) {
-            if (spec.style.wordWrap) {
+            if (design.style.wordWrap) {
                 EXPECT_LE(wrappedInkBottom(*label, caption), label->contentsRect().height());
                 continue;
             }
@@ -188,12 +188,12 @@ TEST_F(WindowLayout, EveryCaptionFitsItsControlInTheWindowFont) {
 
 TEST_F(WindowLayout, EveryDateFitsTheFieldOfItsList) {
     start();
-    for (const ControlSpec& spec : windowLayout()) {
-        auto* list = qobject_cast<QComboBox*>(widget(spec.name));
-        if (list == nullptr || spec.name == "ddGame") {
+    for (const ControlSpec& design : windowLayout()) {
+        auto* list = qobject_cast<QComboBox*>(widget(design.name));
+        if (list == nullptr || design.name == "ddGame") {
             continue;  // the game texts come from the data file
         }
-        SCOPED_TRACE(std::string(spec.name));
+        SCOPED_TRACE(std::string(design.name));
         ASSERT_EQ(list->count(), 541);
         QStyleOptionComboBox option;
         option.initFrom(list);

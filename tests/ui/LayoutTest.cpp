@@ -13,10 +13,10 @@ namespace ombrel {
 namespace {
 
 // The control's rectangle in window coordinates.
-TwipRect absoluteRect(const ControlSpec& spec) {
-    TwipRect rect = spec.rect;
-    if (!spec.container.empty()) {
-        const TwipRect frame = controlSpec(spec.container).rect;
+TwipRect absoluteRect(const ControlSpec& design) {
+    TwipRect rect = design.rect;
+    if (!design.container.empty()) {
+        const TwipRect frame = controlSpec(design.container).rect;
         rect.left += frame.left;
         rect.top += frame.top;
     }
@@ -37,19 +37,19 @@ TEST(LayoutTest, TheWindowAndItsEightyTwoControls) {
     int bottom = 0;
     std::string_view rightmost;
     std::string_view lowest;
-    for (const ControlSpec& spec : layout) {
-        ++kinds[spec.kind];
-        names.insert(spec.name);
-        tabs.push_back(spec.tabIndex);
-        const TwipRect rect = absoluteRect(spec);
-        EXPECT_GE(rect.left, 0) << spec.name;
+    for (const ControlSpec& design : layout) {
+        ++kinds[design.kind];
+        names.insert(design.name);
+        tabs.push_back(design.tabIndex);
+        const TwipRect rect = absoluteRect(design);
+        EXPECT_GE(rect.left, 0) << design.name;
         if (rect.left + rect.width > right) {
             right = rect.left + rect.width;
-            rightmost = spec.name;
+            rightmost = design.name;
         }
         if (rect.top + rect.height > bottom) {
             bottom = rect.top + rect.height;
-            lowest = spec.name;
+            lowest = design.name;
         }
     }
     EXPECT_EQ(names.size(), 82u);
@@ -80,14 +80,14 @@ TEST(LayoutTest, ScoreHistoryGridRunsDownEachColumn) {
     for (const Case c :
          {Case{0, 240, 360, 56}, Case{4, 240, 1800, 60}, Case{5, 1080, 360, 61},
           Case{9, 1080, 1800, 65}, Case{10, 1920, 360, 69}, Case{19, 2760, 1800, 78}}) {
-        const ControlSpec& spec = controlSpec("txtTurnScore(" + std::to_string(c.box) + ")");
-        SCOPED_TRACE(spec.name);
-        EXPECT_EQ(spec.container, "fraTrend");
-        EXPECT_EQ(spec.rect.left, c.left);
-        EXPECT_EQ(spec.rect.top, c.top);
-        EXPECT_EQ(spec.rect.width, 615);
-        EXPECT_EQ(spec.rect.height, 285);
-        EXPECT_EQ(spec.tabIndex, c.tab);
+        const ControlSpec& design = controlSpec("txtTurnScore(" + std::to_string(c.box) + ")");
+        SCOPED_TRACE(design.name);
+        EXPECT_EQ(design.container, "fraTrend");
+        EXPECT_EQ(design.rect.left, c.left);
+        EXPECT_EQ(design.rect.top, c.top);
+        EXPECT_EQ(design.rect.width, 615);
+        EXPECT_EQ(design.rect.height, 285);
+        EXPECT_EQ(design.tabIndex, c.tab);
     }
 }
 
@@ -121,8 +121,8 @@ TEST(LayoutTest, CaptionsStandExactlyAsDesigned) {
 
 TEST(LayoutTest, TheWindowModelTakesItsControlsAndDesignTextsFromTheLayout) {
     WindowModel window;
-    for (const ControlSpec& spec : windowLayout()) {
-        EXPECT_TRUE(window.control(spec.name).has_value()) << spec.name;
+    for (const ControlSpec& design : windowLayout()) {
+        EXPECT_TRUE(window.control(design.name).has_value()) << design.name;
     }
     EXPECT_FALSE(window.control("txtTurnScore(20)").has_value());
     EXPECT_FALSE(window.control("Label20").has_value());

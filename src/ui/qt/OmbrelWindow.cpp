@@ -201,29 +201,30 @@ void OmbrelWindow::createWidgets() {
     bindings_.reserve(layout.size());
     // Frames first, so that every control finds its container whatever the table's order.
     for (const bool framePass : {true, false}) {
-        for (const ControlSpec& spec : layout) {
-            if ((spec.kind == ControlKind::Frame) != framePass) {
+        for (const ControlSpec& design : layout) {
+            if ((design.kind == ControlKind::Frame) != framePass) {
                 continue;
             }
-            const std::optional<ControlRef> control = model_.control(spec.name);
+            const std::optional<ControlRef> control = model_.control(design.name);
             if (!control) {
-                throw std::logic_error("the window model has no control " + std::string(spec.name));
+                throw std::logic_error("the window model has no control " +
+                                       std::string(design.name));
             }
-            QWidget* parent = spec.container.empty() ? this : widget(spec.container);
+            QWidget* parent = design.container.empty() ? this : widget(design.container);
             if (parent == nullptr) {
-                throw std::logic_error("no frame " + std::string(spec.container));
+                throw std::logic_error("no frame " + std::string(design.container));
             }
-            QWidget* created = createWidget(spec, parent);
+            QWidget* created = createWidget(design, parent);
             bindingIndexOf_[created] = bindings_.size();
-            bindings_.push_back(Binding{&spec, *control, created});
+            bindings_.push_back(Binding{&design, *control, created});
         }
     }
 }
 
-QWidget* OmbrelWindow::createWidget(const ControlSpec& spec, QWidget* parent) {
-    const ControlStyle& style = spec.style;
+QWidget* OmbrelWindow::createWidget(const ControlSpec& design, QWidget* parent) {
+    const ControlStyle& style = design.style;
     QWidget* created = nullptr;
-    switch (spec.kind) {
+    switch (design.kind) {
         case ControlKind::Label: {
             auto* label = new QLabel(parent);
             label->setTextFormat(Qt::PlainText);
@@ -250,7 +251,7 @@ QWidget* OmbrelWindow::createWidget(const ControlSpec& spec, QWidget* parent) {
         case ControlKind::EditableDropDownList: {
             auto* list = new QComboBox(parent);
             // Editable before it is filled: the other way round costs three times as much.
-            if (spec.kind == ControlKind::EditableDropDownList) {
+            if (design.kind == ControlKind::EditableDropDownList) {
                 list->setEditable(true);
                 // Typed text is committed by the program's own rule: Qt must neither append
                 // it as an item nor complete it.
@@ -263,7 +264,7 @@ QWidget* OmbrelWindow::createWidget(const ControlSpec& spec, QWidget* parent) {
             break;
         }
         case ControlKind::Frame:
-            created = new QGroupBox(toQString(spec.caption), parent);
+            created = new QGroupBox(toQString(design.caption), parent);
             break;
         case ControlKind::OptionButton:
             created = new QRadioButton(parent);
@@ -277,8 +278,8 @@ QWidget* OmbrelWindow::createWidget(const ControlSpec& spec, QWidget* parent) {
             break;
         }
     }
-    created->setObjectName(toQString(spec.name));
-    created->setGeometry(pixelRect(spec.rect));
+    created->setObjectName(toQString(design.name));
+    created->setGeometry(pixelRect(design.rect));
     // Set on every widget, so that a bold frame caption does not pass its weight to the boxes
     // inside the frame.
     QFont font = this->font();
@@ -293,7 +294,7 @@ QWidget* OmbrelWindow::createWidget(const ControlSpec& spec, QWidget* parent) {
 void OmbrelWindow::connectUserEvents(std::size_t bindingIndex) {
     Binding& binding = bindings_[bindingIndex];
     QWidget* shown = binding.widget;
-    switch (binding.spec->kind) {
+    switch (binding.design->kind) {
         case ControlKind::TextBox: {
             auto* edit = static_cast<QLineEdit*>(shown);
             TextBox* box = std::get<TextBox*>(binding.control);
@@ -345,8 +346,8 @@ void OmbrelWindow::connectUserEvents(std::size_t bindingIndex) {
 void OmbrelWindow::setUpFocusOrder() {
     std::vector<const ControlSpec*> stops;
     for (const Binding& binding : bindings_) {
-        if (takesFocus(binding.spec->kind)) {
-            stops.push_back(binding.spec);
+        if (takesFocus(binding.design->kind)) {
+            stops.push_back(binding.design);
         }
     }
     std::ranges::sort(stops, {}, &ControlSpec::tabIndex);
@@ -489,7 +490,7 @@ bool OmbrelWindow::eventFilter(QObject* watched, QEvent* event) {
         const bool leavesTheList =
             reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
         if (Binding* binding = bindingOf(watched);
-            binding != nullptr && binding->spec->kind == ControlKind::EditableDropDownList &&
+            binding != nullptr && binding->design->kind == ControlKind::EditableDropDownList &&
             leavesTheList && !ended_ && actionDepth_ == 0) {
             commitEditField(*binding);
         }
@@ -534,7 +535,7 @@ void OmbrelWindow::pressEnter() {
             perform([&] { (*button)->click(); });
             return;
         }
-        if (focused->spec->kind == ControlKind::EditableDropDownList) {
+        if (focused->design->kind == ControlKind::EditableDropDownList) {
             commitEditField(*focused);
         }
     }
@@ -553,7 +554,7 @@ void OmbrelWindow::moveFocusTo(std::string_view controlName) {
 
 QWidget* OmbrelWindow::widget(std::string_view name) const {
     for (const Binding& binding : bindings_) {
-        if (binding.spec->name == name) {
+        if (binding.design->name == name) {
             return binding.widget;
         }
     }

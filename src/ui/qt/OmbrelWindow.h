@@ -60,7 +60,7 @@ class OmbrelWindow : public QWidget {
 
     // One control of the model and the widget that shows it.
     struct Binding {
-        const ControlSpec* spec;
+        const ControlSpec* design;
         ControlRef control;
         QWidget* widget;
         std::uint64_t shownRevision = kNotShown;
@@ -77,7 +77,7 @@ class OmbrelWindow : public QWidget {
     class KeyRoleFilter;
 
     void createWidgets();
-    QWidget* createWidget(const ControlSpec& spec, QWidget* parent);
+    QWidget* createWidget(const ControlSpec& design, QWidget* parent);
     void connectUserEvents(std::size_t bindingIndex);
     void setUpFocusOrder();
     void connectSinks();
