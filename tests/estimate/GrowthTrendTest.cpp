@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "HistoryBoxes.h"
+
 #include <array>
 #include <initializer_list>
 
@@ -9,12 +11,7 @@ namespace ombrel {
 namespace {
 
 std::array<std::string, kHistoryBoxes> boxes(std::initializer_list<const char*> texts) {
-    std::array<std::string, kHistoryBoxes> result;
-    std::size_t i = 0;
-    for (const char* text : texts) {
-        result[i++] = text;
-    }
-    return result;
+    return testing::historyBoxes(texts);
 }
 
 // The worked histories run through the Calculate tests; these are the limits of the scan.

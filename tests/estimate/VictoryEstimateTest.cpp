@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "HistoryBoxes.h"
+
 #include <initializer_list>
 
 namespace ombrel {
@@ -10,12 +12,7 @@ namespace {
 using Estimates = std::array<std::string, kVictoryConditions>;
 
 std::array<std::string, kHistoryBoxes> history(std::initializer_list<const char*> texts) {
-    std::array<std::string, kHistoryBoxes> result;
-    std::size_t i = 0;
-    for (const char* text : texts) {
-        result[i++] = text;
-    }
-    return result;
+    return testing::historyBoxes(texts);
 }
 
 Estimates allSix(const char* caption) {
