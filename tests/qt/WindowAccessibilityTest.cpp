@@ -166,30 +166,38 @@ class AccessibilityEvents {
     QAccessible::UpdateHandler previous_ = nullptr;
 };
 
-TEST_F(WindowAccessibility, ANewResultIsAnnouncedAsATextChangeAndAnUnchangedOneIsNot) {
+// A new result, and a new turn picked in a list without an edit field, are announced as text
+// changes; an unchanged result is not, and no name changes.
+TEST_F(WindowAccessibility, NewValuesAreAnnouncedAsTextChanges) {
     AccessibilityEvents events;
     start();
-    auto* result = widget<QLabel>("lblConquestScore");
-    const QString name = nameOf(result);
+    const auto changesOf = [&](std::string_view control) {
+        std::vector<std::pair<QString, QString>> removedInserted;
+        for (const auto& change : events.changes) {
+            if (change.object == widget(control)) {
+                removedInserted.emplace_back(change.removed, change.inserted);
+            }
+        }
+        return removedInserted;
+    };
+    const QString resultName = nameOf(widget("lblConquestScore"));
+    const QString turnName = nameOf(widget("ddTurn"));
+
     focus("txtScore");
     QTest::keyClicks(widget("txtScore"), "5000");
     press(Qt::Key_Return);
-
-    const auto onResult = [&] {
-        return std::ranges::count_if(events.changes,
-                                     [&](const auto& change) { return change.object == result; });
-    };
-    ASSERT_EQ(onResult(), 1);
-    const auto change = std::ranges::find_if(
-        events.changes, [&](const auto& recorded) { return recorded.object == result; });
-    EXPECT_EQ(change->removed, "");
-    EXPECT_FALSE(change->inserted.isEmpty());
-    EXPECT_EQ(change->inserted, result->text());
-    EXPECT_EQ(nameOf(result), name);
-
-    // The same calculation again writes the same results: nothing new to announce.
+    const QString result = widget<QLabel>("lblConquestScore")->text();
+    ASSERT_FALSE(result.isEmpty());
+    EXPECT_EQ(changesOf("lblConquestScore"), (std::vector{std::pair(QString(), result)}));
     press(Qt::Key_Return);
-    EXPECT_EQ(onResult(), 1);
+    EXPECT_EQ(changesOf("lblConquestScore").size(), 1u);
+
+    focus("ddTurn");
+    press(Qt::Key_Down);
+    EXPECT_EQ(changesOf("ddTurn"), (std::vector{std::pair(QString("10 AD"), QString("30 AD"))}));
+
+    EXPECT_EQ(nameOf(widget("lblConquestScore")), resultName);
+    EXPECT_EQ(nameOf(widget("ddTurn")), turnName);
 }
 
 }  // namespace

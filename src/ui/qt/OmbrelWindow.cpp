@@ -178,7 +178,7 @@ OmbrelWindow::OmbrelWindow(OmbrelProgram& program, QWidget* parent)
         connectUserEvents(i);
     }
     setUpFocusOrder();
-    setUpAccessibility(*this);
+    setUpAccessibility(*this, model_);
     connectSinks();
     refresh();
 

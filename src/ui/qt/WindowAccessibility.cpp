@@ -10,8 +10,11 @@
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <cstdint>
 #include <optional>
+#include <variant>
 
+#include "gamedata/TextEncoding.h"
 #include "ui/AccessibleText.h"
 #include "ui/Layout.h"
 #include "ui/qt/OmbrelWindow.h"
@@ -238,9 +241,33 @@ QAccessibleInterface* namedByLayoutAccessible(const QString& className, QObject*
     return nullptr;
 }
 
+void announce(QWidget& shown, const QString& before, const QString& after) {
+    if (after != before) {
+        QAccessibleTextUpdateEvent event(&shown, 0, before, after);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+// Qt tells screen readers on Linux of a list's new choice by renaming the list, which the fixed
+// names undo; so a list the user moves on announces its new text as a text change instead.
+// Lists with an edit field need none: the field announces its own text.
+void announcePicks(QComboBox& shown, const DropDownList& list) {
+    QObject::connect(&shown, &QComboBox::currentIndexChanged, &shown, [&shown, &list] {
+        if (!QAccessible::isActive()) {
+            return;
+        }
+        // The model hears of a pick after the list has moved, so it still holds the choice the
+        // user moved away from. Changes made by the program arrive with the signals blocked.
+        const int16_t before = list.selectedIndex();
+        announce(shown,
+                 before < 0 ? QString() : QString::fromUtf8(displayText(list.itemText(before))),
+                 shown.currentText());
+    });
+}
+
 }  // namespace
 
-void setUpAccessibility(OmbrelWindow& window) {
+void setUpAccessibility(OmbrelWindow& window, WindowModel& model) {
     // A factory installed twice is kept once.
     QAccessible::installFactory(&namedByLayoutAccessible);
     for (const ControlSpec& design : windowLayout()) {
@@ -262,6 +289,10 @@ void setUpAccessibility(OmbrelWindow& window) {
         if (auto* caption = qobject_cast<QLabel*>(window.widget(captionBeside(design.name)))) {
             caption->setBuddy(shown);
         }
+        if (design.kind == ControlKind::DropDownList) {
+            announcePicks(*static_cast<QComboBox*>(shown),
+                          *std::get<DropDownList*>(*model.control(design.name)));
+        }
     }
     window.installEventFilter(new FocusFrameFromTheStart(window));
 }
@@ -270,12 +301,7 @@ void announceTextChange(QLabel& label, const QString& before) {
     if (!QAccessible::isActive() || !label.property(kNamedByLayout).toBool()) {
         return;
     }
-    const QString after = label.text();
-    if (after == before) {
-        return;
-    }
-    QAccessibleTextUpdateEvent event(&label, 0, before, after);
-    QAccessible::updateAccessibility(&event);
+    announce(label, before, label.text());
 }
 
 }  // namespace ombrel

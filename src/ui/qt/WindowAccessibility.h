@@ -14,10 +14,11 @@ class QString;
 namespace ombrel {
 
 class OmbrelWindow;
+class WindowModel;
 
 // Call once from the window's constructor, after the widgets exist and before they show any
-// text.
-void setUpAccessibility(OmbrelWindow& window);
+// text; `model` is the model the window shows.
+void setUpAccessibility(OmbrelWindow& window, WindowModel& model);
 
 // Tells assistive technology that the value label's text changed from `before`; nothing for
 // other labels, for an unchanged text, or when no assistive technology listens.
