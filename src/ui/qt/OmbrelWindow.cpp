@@ -20,6 +20,7 @@
 #include <utility>
 
 #include "gamedata/TextEncoding.h"
+#include "ui/qt/WindowAccessibility.h"
 #include "ui/qt/WindowFont.h"
 
 namespace ombrel {
@@ -177,6 +178,7 @@ OmbrelWindow::OmbrelWindow(OmbrelProgram& program, QWidget* parent)
         connectUserEvents(i);
     }
     setUpFocusOrder();
+    setUpAccessibility(*this, model_);
     connectSinks();
     refresh();
 
@@ -417,7 +419,10 @@ void OmbrelWindow::mirror(Binding& binding) {
     binding.shownRevision = revision;
     QWidget* shown = binding.widget;
     if (const auto* label = std::get_if<Label*>(&binding.control)) {
-        static_cast<QLabel*>(shown)->setText(shownText((*label)->caption()));
+        auto* caption = static_cast<QLabel*>(shown);
+        const QString before = caption->text();
+        caption->setText(shownText((*label)->caption()));
+        announceTextChange(*caption, before);
     } else if (const auto* box = std::get_if<TextBox*>(&binding.control)) {
         auto* edit = static_cast<QLineEdit*>(shown);
         // Setting the text the box already holds would move its cursor to the end.
