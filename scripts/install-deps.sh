@@ -6,6 +6,7 @@ packages=(
     cmake ninja-build g++          # the build
     qt6-base-dev qt6-qpa-plugins   # the window (Widgets, and the offscreen platform for tests)
     libgtest-dev                   # unit tests
+    libbenchmark-dev               # benchmarks (scripts/bench.sh)
     fonts-liberation2              # the window's font where "MS Sans Serif" is missing
 )
 
