@@ -3,13 +3,13 @@
 // figures.
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <array>
 #include <cstdio>
 #include <string>
 
 #include "BenchData.h"
+#include "HeapCounter.h"
 #include "estimate/GrowthTrend.h"
 #include "gamedata/GameDataReader.h"
 #include "ui/OmbrelProgram.h"
@@ -21,24 +21,19 @@ namespace {
 
 constexpr std::array<int, 4> kRecordCounts{10, 1000, 8000, 32000};
 
-// Bytes the C library's heap has handed out, headers and alignment included.
-std::size_t heapBytesInUse() {
-    return mallinfo2().uordblks;
-}
-
 // Reading the data file into the game table.
 void readDataFile(benchmark::State& state, const std::filesystem::path& file) {
     const auto records = static_cast<int>(state.range(0));
     {
         // What the table keeps, counted once outside the timed loop.
-        const std::size_t before = heapBytesInUse();
+        const std::size_t before = liveHeapBytes();
         const auto table = readGameDataFile(file);
         if (!table || table->gameCount() != records) {
             state.SkipWithError("the generated file did not load");
             return;
         }
         state.counters["bytes_per_record"] =
-            static_cast<double>(heapBytesInUse() - before) / records;
+            static_cast<double>(liveHeapBytes() - before) / records;
     }
     for (auto _ : state) {
         auto table = readGameDataFile(file);
@@ -53,14 +48,14 @@ void readDataFile(benchmark::State& state, const std::filesystem::path& file) {
 void startProgram(benchmark::State& state, const std::filesystem::path& file) {
     const auto records = static_cast<int>(state.range(0));
     {
-        const std::size_t before = heapBytesInUse();
+        const std::size_t before = liveHeapBytes();
         OmbrelProgram program(file);
         if (!program.formLoad() || program.fOmbrel.ddGame.itemCount() != records) {
             state.SkipWithError("the generated file did not load");
             return;
         }
         state.counters["bytes_per_record"] =
-            static_cast<double>(heapBytesInUse() - before) / records;
+            static_cast<double>(liveHeapBytes() - before) / records;
     }
     for (auto _ : state) {
         OmbrelProgram program(file);
