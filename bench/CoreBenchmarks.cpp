@@ -66,25 +66,28 @@ void startProgram(benchmark::State& state, const std::filesystem::path& file) {
 }
 
 enum class CalculateCase {
-    TypicalBase,   // turn 250, finish lists on the reference dates: 40 to 120 passes each
+    TypicalBase,   // turn 250, finish turns 290 to 370: 40 to 120 passes each
     TypicalFinal,  // the same in Final mode: no projection
     WorstCase,     // turn 0, every finish list on turn 540: 6 x 540 passes
 };
 
+// The same inputs whatever game the data file chose last, so that files of different sizes
+// cost the same arithmetic.
 void setUpCalculate(OmbrelProgram& program, CalculateCase kind) {
     WindowModel& w = program.fOmbrel;
-    const int turn = kind == CalculateCase::WorstCase ? 0 : 250;
-    w.ddTurn.userPick(turn);
-    if (kind == CalculateCase::WorstCase) {
-        for (const VictoryRow& row : kVictoryRows) {
-            (w.*row.finishList).userPick(540);
-        }
+    const bool worst = kind == CalculateCase::WorstCase;
+    w.ddTurn.userPick(worst ? 0 : 250);
+    const std::array<int, kVictoryRows.size()> finishTurns{290, 314, 370, 330, 300, 340};
+    for (std::size_t i = 0; i < kVictoryRows.size(); ++i) {
+        (w.*kVictoryRows[i].overrideList).userPick(finishTurns[i]);
+        (w.*kVictoryRows[i].finishList).userPick(worst ? 540 : finishTurns[i]);
     }
     if (kind == CalculateCase::TypicalFinal) {
         w.optFinal.choose();
     } else {
         w.optBase.choose();
     }
+    w.txtMaxScore.setText("9500");
     w.txtScore.setText("2500");
     const std::array<const char*, 5> history{"1800", "1950", "2100", "2260", "2400"};
     for (std::size_t i = 0; i < history.size(); ++i) {
