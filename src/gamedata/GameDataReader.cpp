@@ -65,12 +65,24 @@ class RecordLine {
     int number_;
 };
 
-std::string_view trimmed(std::string_view text, std::string_view spaces) {
-    const std::size_t first = text.find_first_not_of(spaces);
-    if (first == std::string_view::npos) {
-        return {};
+// The text without the leading and trailing characters for which `isSpace` holds.
+template <typename IsSpace>
+std::string_view trimmed(std::string_view text, IsSpace isSpace) {
+    while (!text.empty() && isSpace(text.front())) {
+        text.remove_prefix(1);
     }
-    return text.substr(first, text.find_last_not_of(spaces) - first + 1);
+    while (!text.empty() && isSpace(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+bool isSpace(char c) {
+    return c == ' ';
+}
+
+bool isSpaceOrTab(char c) {
+    return c == ' ' || c == '\t';
 }
 
 // "07" gives "VRAL07"; any other length gives "VRAX" and the last two characters.
@@ -167,10 +179,11 @@ class Parser {
         // makes a later text fail: the one to name then is the first that had no quote.
         std::optional<std::size_t> firstUnopened;
         for (std::size_t i = 0; i < kTextNames.size(); ++i) {
-            if (!firstUnopened && game.find('"', next) == 0) {
+            const std::size_t open = game.find('"', next);
+            if (!firstUnopened && open == 0) {
                 firstUnopened = i;
             }
-            const auto text = game.takeField('"', '"', next);
+            const auto text = game.fieldAfter(open, '"', next);
             if (!text) {
                 if (firstUnopened) {
                     return fail(game, std::string(kTextNames[*firstUnopened]) + " is missing; " +
@@ -195,7 +208,7 @@ class Parser {
             if (!year) {
                 return lacksClosing(date, kYearNames[i], last ? "\"]\"" : "comma");
             }
-            texts[4 + i] = {trimmed(*year, " "), " AD"};
+            texts[4 + i] = {trimmed(*year, isSpace), " AD"};
             open = next - 1;
         }
         return GameRow(NameRule(*name).view(), *maxScore, *yearPoints, texts);
@@ -208,7 +221,7 @@ class Parser {
         if (!text) {
             return lacksClosing(line, field, "comma");
         }
-        const auto value = parseInt16(trimmed(*text, " \t"));
+        const auto value = parseInt16(trimmed(*text, isSpaceOrTab));
         if (!value) {
             return fail(line, std::string(field) + " \"" + messageText(*text, kExcerptLength) +
                                   "\" is not a number from -32768 to 32767");

@@ -24,12 +24,15 @@ GameRow::GameRow(std::string_view name, int16_t maxScore, int16_t yearPoints,
         throw std::length_error("the texts of a game row exceed 65535 characters");
     }
     // One allocation for all ten texts.
-    texts_.reserve(total);
-    for (std::size_t i = 0; i < kTexts; ++i) {
-        texts_ += texts[i].first;
-        texts_ += texts[i].second;
-        ends_[i] = static_cast<std::uint16_t>(texts_.size());
-    }
+    texts_.resize_and_overwrite(total, [&](char* out, std::size_t) {
+        std::size_t end = 0;
+        for (std::size_t i = 0; i < kTexts; ++i) {
+            end += texts[i].first.copy(out + end, texts[i].first.size());
+            end += texts[i].second.copy(out + end, texts[i].second.size());
+            ends_[i] = static_cast<std::uint16_t>(end);
+        }
+        return end;
+    });
 }
 
 void GameTable::reset() {
