@@ -7,6 +7,7 @@ packages=(
     qt6-base-dev qt6-qpa-plugins   # the window (Widgets, and the offscreen platform for tests)
     libgtest-dev                   # unit tests
     qt6-base-private-dev           # the accessibility test switches on Qt's accessibility
+    libbenchmark-dev               # benchmarks (scripts/bench.sh)
     fonts-liberation2              # the window's font where "MS Sans Serif" is missing
 )
 

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "gamedata/GameDataReader.h"
 #include "gamedata/TextEncoding.h"
 #include "ui/Layout.h"
 #include "ui/OmbrelProgram.h"
@@ -114,14 +117,24 @@ std::vector<int> typedCharacters(std::string_view text) {
 class ScenarioRunner {
   public:
     ScenarioRunner(const std::filesystem::path& dataFile, std::ostream& out, std::ostream& err)
-        : program_(dataFile), out_(out), err_(err) {
-        program_.fOmbrel.beepSink = [this] { ++beeps_; };
-        program_.fOmbrel.endProgramSink = [this] { ended_ = true; };
+        : dataFile_(dataFile),
+          program_(std::make_unique<OmbrelProgram>(dataFile)),
+          out_(out),
+          err_(err) {
+        program_->fOmbrel.beepSink = [this] { ++beeps_; };
+        program_->fOmbrel.endProgramSink = [this] { ended_ = true; };
     }
 
     int run(std::istream& script) {
-        if (auto loaded = program_.formLoad(); !loaded) {
-            err_ << loaded.error().message << '\n';
+        try {
+            if (auto loaded = program_->formLoad(); !loaded) {
+                err_ << loaded.error().message << '\n';
+                return kScenarioError;
+            }
+        } catch (const std::bad_alloc&) {
+            // Free what was built before the message needs memory of its own.
+            program_.reset();
+            err_ << tooLargeToLoad(dataFile_.native()).message << '\n';
             return kScenarioError;
         }
         std::string line;
@@ -170,7 +183,7 @@ class ScenarioRunner {
             list.userPick(itemIndex(index.value_or(""), list));
         } else if (command == "edit") {
             const auto [name, text] = splitWord(requireArgument(command, rest));
-            program_.commitTypedText(listNamed(name, command, true), text.value_or(""));
+            program_->commitTypedText(listNamed(name, command, true), text.value_or(""));
         } else if (command == "type") {
             const auto [name, text] = splitWord(requireArgument(command, rest));
             TextBox& box = boxNamed(name, command);
@@ -182,18 +195,18 @@ class ScenarioRunner {
         } else if (command == "option") {
             const std::string_view name = requireArgument(command, rest);
             if (name == "optBase") {
-                program_.fOmbrel.optBase.choose();
+                program_->fOmbrel.optBase.choose();
             } else if (name == "optFinal") {
-                program_.fOmbrel.optFinal.choose();
+                program_->fOmbrel.optFinal.choose();
             } else {
                 throw ScriptError{"option: unknown option button \"" + std::string(name) + "\""};
             }
         } else if (command == "click") {
             const std::string_view name = requireArgument(command, rest);
             if (name == "cmdCalc") {
-                program_.fOmbrel.cmdCalc.click();
+                program_->fOmbrel.cmdCalc.click();
             } else if (name == "cmdCancel") {
-                program_.fOmbrel.cmdCancel.click();
+                program_->fOmbrel.cmdCancel.click();
                 out_ << "ended\n";
             } else {
                 throw ScriptError{"click: unknown button \"" + std::string(name) + "\""};
@@ -219,7 +232,7 @@ class ScenarioRunner {
 
     // A list the user can pick in; with `editable`, only those with an edit field.
     DropDownList& listNamed(std::string_view name, std::string_view command, bool editable) {
-        const auto control = program_.fOmbrel.control(name);
+        const auto control = program_->fOmbrel.control(name);
         if (control && std::holds_alternative<DropDownList*>(*control) &&
             (!editable || controlSpec(name).kind == ControlKind::EditableDropDownList)) {
             return *std::get<DropDownList*>(*control);
@@ -230,7 +243,7 @@ class ScenarioRunner {
     }
 
     TextBox& boxNamed(std::string_view name, std::string_view command) {
-        const auto control = program_.fOmbrel.control(name);
+        const auto control = program_->fOmbrel.control(name);
         if (control) {
             if (TextBox* const* box = std::get_if<TextBox*>(&*control)) {
                 return **box;
@@ -254,15 +267,15 @@ class ScenarioRunner {
     // The dump's value of `name`, or nothing for a name the dump does not hold.
     std::optional<std::string> valueOf(std::string_view name) {
         if (name == "CurGame") {
-            return std::to_string(program_.code.CurGame);
+            return std::to_string(program_->code.CurGame);
         }
         if (name == "CurYear") {
-            return std::to_string(program_.code.CurYear);
+            return std::to_string(program_->code.CurYear);
         }
         if (name == "beeps") {
             return std::to_string(beeps_);
         }
-        const auto control = program_.fOmbrel.control(name);
+        const auto control = program_->fOmbrel.control(name);
         if (!control) {
             return std::nullopt;
         }
@@ -285,7 +298,8 @@ class ScenarioRunner {
         return std::visit(Value{}, *control);
     }
 
-    OmbrelProgram program_;
+    std::filesystem::path dataFile_;
+    std::unique_ptr<OmbrelProgram> program_;
     std::ostream& out_;
     std::ostream& err_;
     int beeps_ = 0;

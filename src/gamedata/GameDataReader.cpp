@@ -1,12 +1,14 @@
 #include "gamedata/GameDataReader.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <limits>
-#include <system_error>
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <utility>
 
 #include "estimate/NumberText.h"
+#include "gamedata/GameDataFile.h"
+#include "gamedata/LineReader.h"
 #include "gamedata/TextEncoding.h"
 
 namespace ombrel {
@@ -22,6 +24,7 @@ class RecordLine {
     RecordLine(std::string_view text, int number) : text_(text), number_(number) {}
 
     int number() const { return number_; }
+    std::string_view text() const { return text_; }
 
     // Position of the first `c` at `from` or later, or 0.
     std::size_t find(char c, std::size_t from) const {
@@ -54,11 +57,7 @@ class RecordLine {
         if (text_.empty()) {
             return "the line is blank";
         }
-        std::string excerpt(text_.substr(0, kExcerptLength));
-        if (text_.size() > kExcerptLength) {
-            excerpt += "...";
-        }
-        return "the line reads: " + displayText(excerpt);
+        return "the line reads: " + messageText(text_, kExcerptLength);
     }
 
   private:
@@ -66,212 +65,232 @@ class RecordLine {
     int number_;
 };
 
+// The text without the leading and trailing characters for which `isSpace` holds.
+template <typename IsSpace>
+std::string_view trimmed(std::string_view text, IsSpace isSpace) {
+    while (!text.empty() && isSpace(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && isSpace(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+bool isSpace(char c) {
+    return c == ' ';
+}
+
+bool isSpaceOrTab(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// "07" gives "VRAL07"; any other length gives "VRAX" and the last two characters.
+class NameRule {
+  public:
+    explicit NameRule(std::string_view field) {
+        const std::string_view tag = field.size() == 2 ? "VRAL" : "VRAX";
+        const std::string_view kept = field.size() < 2 ? field : field.substr(field.size() - 2);
+        tag.copy(text_.data(), tag.size());
+        kept.copy(text_.data() + tag.size(), kept.size());
+        length_ = tag.size() + kept.size();
+    }
+    std::string_view view() const { return {text_.data(), length_}; }
+
+  private:
+    std::array<char, GameRow::kMaxNameLength> text_{};
+    std::size_t length_;
+};
+
+using Failure = std::unexpected<GameDataError>;
+
 class Parser {
   public:
-    Parser(std::istream& in, std::string_view fileName) : in_(in), fileName_(fileName) {}
+    // `inputSize`, when known, lets the table be sized once from the first record's length.
+    Parser(ByteSource source, std::string_view fileName,
+           std::optional<std::uintmax_t> inputSize = std::nullopt)
+        : lines_(std::move(source), kMaxLineLength),
+          fileName_(messageText(fileName)),
+          inputSize_(inputSize) {}
 
     std::expected<GameTable, GameDataError> parse() {
         GameTable table;
         table.reset();
-        int records = 0;
-        std::string gameText;
-        std::string dateText;
-        while (readLine(gameText)) {
-            const RecordLine gameLine(gameText, lineNumber_);
-            if (!readLine(dateText)) {
-                if (error_) {
-                    return std::unexpected(*error_);
-                }
-                return fail(gameLine.number(),
+        for (;;) {
+            const auto game = lines_.next();
+            if (!game) {
+                return lineFault(game.error());
+            }
+            if (!*game) {
+                break;
+            }
+            const auto date = lines_.next();
+            if (!date) {
+                return lineFault(date.error());
+            }
+            const RecordLine gameLine(lines_.text(**game), (*game)->number);
+            if (!*date) {
+                return fail(gameLine,
                             "the file ends after this game line; its date line is missing");
             }
-            const RecordLine dateLine(dateText, lineNumber_);
-            if (!table.canStoreRecord(records)) {
-                return fail(gameLine.number(),
-                            "the file holds more records than the game table can count (at "
-                            "most " +
-                                std::to_string(records) + ")");
+            if (!table.canAppendRecord()) {
+                return fail(gameLine,
+                            "the file holds more records than the game table can count (at most " +
+                                std::to_string(table.gameCount()) + ")");
             }
-            GameRow row;
-            if (!takeGameFields(gameLine, row) || !takeDateFields(dateLine, row)) {
-                return std::unexpected(*error_);
+            auto row = takeRecord(gameLine, RecordLine(lines_.text(**date), (*date)->number));
+            if (!row) {
+                return Failure(std::move(row.error()));
             }
-            table.storeRecord(records, std::move(row));
-            ++records;
+            table.appendRecord(std::move(*row));
+            if (table.gameCount() == 1 && inputSize_) {
+                const std::uint64_t recordBytes = (*date)->offset + (*date)->length + 1;
+                table.reserveRecords(static_cast<int>(std::min<std::uintmax_t>(
+                    *inputSize_ / recordBytes + 1, GameTable::kMaxRecords)));
+            }
         }
-        if (error_) {
-            return std::unexpected(*error_);
-        }
-        if (records == 0) {
-            return std::unexpected(
-                GameDataError{std::string(fileName_) + ": the file holds no game record"});
+        if (table.gameCount() == 0) {
+            return Failure(GameDataError{fileName_ + ": the file holds no game record"});
         }
         return table;
     }
 
   private:
-    // Reads the next line without its line end (LF, or CR LF). False at the end of the file,
-    // or on an error, which is then recorded.
-    bool readLine(std::string& line) {
-        if (!std::getline(in_, line)) {
-            if (in_.bad()) {
-                error_ = GameDataError{std::string(fileName_) + ": the file could not be read"};
-            }
-            return false;
-        }
-        ++lineNumber_;
-        if (line.ends_with('\r')) {
-            line.pop_back();
-        }
-        if (line.size() > static_cast<std::size_t>(kMaxLineLength)) {
-            error_ = makeError(lineNumber_, "the line is " + std::to_string(line.size()) +
-                                                " characters long; a line may have at most " +
-                                                std::to_string(kMaxLineLength));
-            return false;
-        }
-        return true;
-    }
-
-    bool takeGameFields(const RecordLine& line, GameRow& row) {
+    std::expected<GameRow, GameDataError> takeRecord(const RecordLine& game,
+                                                     const RecordLine& date) const {
         std::size_t next = 1;
-        const auto name = take(line, '"', '"', next, "the name", "double quote");
+        const auto name = game.takeField('"', '"', next);
         if (!name) {
-            return false;
+            return lacksClosing(game, "the name", "double quote");
         }
-        row.GameName = gameNameOf(*name);
-        const auto maxScore = take(line, ':', ',', next, "the maximum score", "comma");
-        if (!maxScore || !toWholeNumber(line, "the maximum score", *maxScore, row.GameMaxScore)) {
-            return false;
+        const auto maxScore = takeNumber(game, "the maximum score", next);
+        if (!maxScore) {
+            return Failure(maxScore.error());
         }
-        const auto yearPoints = take(line, ':', ',', next, "the year-points figure", "comma");
-        if (!yearPoints ||
-            !toWholeNumber(line, "the year-points figure", *yearPoints, row.GameYearPoints)) {
-            return false;
+        const auto yearPoints = takeNumber(game, "the year-points figure", next);
+        if (!yearPoints) {
+            return Failure(yearPoints.error());
         }
-        std::string* texts[] = {&row.GameText4, &row.GameText5, &row.GameText6, &row.GameText7};
-        const char* names[] = {"the first text", "the second text", "the third text",
-                               "the fourth text"};
-        for (int i = 0; i < 4; ++i) {
-            const auto text = take(line, '"', '"', next, names[i], "double quote");
-            if (!text) {
-                return false;
-            }
-            *texts[i] = std::string(*text);
-        }
-        return true;
-    }
 
-    bool takeDateFields(const RecordLine& line, GameRow& row) {
-        std::string* dates[] = {&row.GameConquestDate,   &row.Game20KDate,
-                                &row.Game100KDate,       &row.GameDiplomaticDate,
-                                &row.GameDominationDate, &row.GameSpaceDate};
-        const char* names[] = {"the conquest year",      "the cultural 20K year",
-                               "the cultural 100K year", "the diplomatic year",
-                               "the domination year",    "the space-race year"};
-        std::size_t next = 1;
-        // The first year opens at "["; each later one opens at the comma that closed the one
-        // before it, and the last one closes at "]".
-        std::size_t open = line.find('[', next);
-        for (int i = 0; i < 6; ++i) {
-            const bool last = i == 5;
-            const auto year = line.fieldAfter(open, last ? ']' : ',', next);
-            if (!year) {
-                fail(line.number(), std::string(names[i]) + " lacks its closing " +
-                                        (last ? "\"]\"" : "comma") + "; " + line.describe());
-                return false;
+        std::array<GameRow::TextPieces, GameRow::kTexts> texts;
+        static constexpr std::array<const char*, 4> kTextNames{"the first text", "the second text",
+                                                               "the third text", "the fourth text"};
+        // A text without its opening quote runs from the start of the line, which usually
+        // makes a later text fail: the one to name then is the first that had no quote.
+        std::optional<std::size_t> firstUnopened;
+        for (std::size_t i = 0; i < kTextNames.size(); ++i) {
+            const std::size_t open = game.find('"', next);
+            if (!firstUnopened && open == 0) {
+                firstUnopened = i;
             }
-            *dates[i] = dateTextOfYearField(*year);
+            const auto text = game.fieldAfter(open, '"', next);
+            if (!text) {
+                if (firstUnopened) {
+                    return fail(game, std::string(kTextNames[*firstUnopened]) + " is missing; " +
+                                          game.describe());
+                }
+                return lacksClosing(game, kTextNames[i], "double quote");
+            }
+            texts[i] = {*text, {}};
+        }
+
+        static constexpr std::array<const char*, 6> kYearNames{
+            "the conquest year",   "the cultural 20K year", "the cultural 100K year",
+            "the diplomatic year", "the domination year",   "the space-race year"};
+        // The first year opens at "["; each later one opens at the comma that closed the one
+        // before it, and the last one closes at "]". The file gives years of the era only:
+        // " 1450 " becomes "1450 AD".
+        next = 1;
+        std::size_t open = date.find('[', next);
+        for (std::size_t i = 0; i < kYearNames.size(); ++i) {
+            const bool last = i + 1 == kYearNames.size();
+            const auto year = date.fieldAfter(open, last ? ']' : ',', next);
+            if (!year) {
+                return lacksClosing(date, kYearNames[i], last ? "\"]\"" : "comma");
+            }
+            texts[4 + i] = {trimmed(*year, isSpace), " AD"};
             open = next - 1;
         }
-        return true;
+        return GameRow(NameRule(*name).view(), *maxScore, *yearPoints, texts);
     }
 
-    std::optional<std::string_view> take(const RecordLine& line, char open, char close,
-                                         std::size_t& next, std::string_view field,
-                                         std::string_view closeName) {
-        auto value = line.takeField(open, close, next);
+    // The number field opened by ":" and closed by ",".
+    std::expected<int16_t, GameDataError> takeNumber(const RecordLine& line, std::string_view field,
+                                                     std::size_t& next) const {
+        const auto text = line.takeField(':', ',', next);
+        if (!text) {
+            return lacksClosing(line, field, "comma");
+        }
+        const auto value = parseInt16(trimmed(*text, isSpaceOrTab));
         if (!value) {
-            fail(line.number(), std::string(field) + " lacks its closing " +
-                                    std::string(closeName) + "; " + line.describe());
+            return fail(line, std::string(field) + " \"" + messageText(*text, kExcerptLength) +
+                                  "\" is not a number from -32768 to 32767");
         }
-        return value;
+        return *value;
     }
 
-    bool toWholeNumber(const RecordLine& line, std::string_view field, std::string_view text,
-                       int16_t& out) {
-        const auto value = parseInt16(trimmed(text));
-        if (!value) {
-            std::string shown = displayText(text.substr(0, kExcerptLength));
-            fail(line.number(), std::string(field) + " \"" + shown +
-                                    "\" is not a whole number from -32768 to 32767");
-            return false;
+    Failure lacksClosing(const RecordLine& line, std::string_view field,
+                         std::string_view closing) const {
+        return fail(line, std::string(field) + " lacks its closing " + std::string(closing) + "; " +
+                              line.describe());
+    }
+
+    Failure lineFault(const LineFault& fault) const {
+        if (fault.problem == LineFault::ReadFailed) {
+            return Failure(GameDataError{fileName_ + ": the file could not be read"});
         }
-        out = *value;
-        return true;
+        return fail(fault.number, fault.held,
+                    "the line is longer than " + std::to_string(kMaxLineLength) +
+                        " characters, the most a line may have");
     }
 
-    static std::string_view trimmed(std::string_view text) {
-        const std::size_t first = text.find_first_not_of(" \t");
-        if (first == std::string_view::npos) {
-            return {};
-        }
-        return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    Failure fail(const RecordLine& line, const std::string& what) const {
+        return fail(line.number(), line.text(), what);
     }
 
-    // "07" gives "VRAL07"; any other length gives "VRAX" and the last two characters.
-    static std::string gameNameOf(std::string_view field) {
-        if (field.size() == 2) {
-            return "VRAL" + std::string(field);
-        }
-        return "VRAX" + std::string(field.size() < 2 ? field : field.substr(field.size() - 2));
+    // A line at fault that holds a carriage return not followed by a line feed is most likely
+    // several lines of a file whose lines end in CR only: that is then the problem to name.
+    Failure fail(int lineNumber, std::string_view text, const std::string& what) const {
+        const bool crOnly = text.find('\r') != std::string_view::npos;
+        return Failure(GameDataError{
+            fileName_ + ", line " + std::to_string(lineNumber) + ": " +
+            (crOnly ? "the lines end in CR only; lines must end in LF or CR LF" : what)});
     }
 
-    // The file gives years of the era only: " 1450 " becomes "1450 AD".
-    static std::string dateTextOfYearField(std::string_view field) {
-        const std::size_t first = field.find_first_not_of(' ');
-        if (first == std::string_view::npos) {
-            return " AD";
-        }
-        return std::string(field.substr(first, field.find_last_not_of(' ') - first + 1)) + " AD";
-    }
-
-    GameDataError makeError(int line, const std::string& what) const {
-        return GameDataError{std::string(fileName_) + ", line " + std::to_string(line) + ": " +
-                             what};
-    }
-
-    std::unexpected<GameDataError> fail(int line, const std::string& what) {
-        error_ = makeError(line, what);
-        return std::unexpected(*error_);
-    }
-
-    std::istream& in_;
-    std::string_view fileName_;
-    int lineNumber_ = 0;
-    std::optional<GameDataError> error_;
+    LineReader lines_;
+    std::string fileName_;
+    std::optional<std::uintmax_t> inputSize_;
 };
 
 }  // namespace
 
 std::expected<GameTable, GameDataError> parseGameData(std::istream& in, std::string_view fileName) {
-    return Parser(in, fileName).parse();
+    return Parser(
+               [&in](std::span<char> buffer) -> std::optional<std::size_t> {
+                   in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+                   if (in.bad()) {
+                       return std::nullopt;
+                   }
+                   return static_cast<std::size_t>(in.gcount());
+               },
+               fileName)
+        .parse();
 }
 
 std::expected<GameTable, GameDataError> readGameDataFile(const std::filesystem::path& path) {
-    const std::string name = path.string();
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        return std::unexpected(GameDataError{name + ": cannot open the file: it is a folder"});
+    const std::string& name = path.native();
+    auto file = GameDataFile::open(path);
+    if (!file) {
+        return Failure(
+            GameDataError{messageText(name) + ": cannot open the file: " + file.error()});
     }
-    errno = 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        const int reason = errno;
-        return std::unexpected(GameDataError{name + ": cannot open the file: " +
-                                             (reason != 0 ? std::generic_category().message(reason)
-                                                          : std::string("unknown reason"))});
-    }
-    return parseGameData(in, name);
+    return Parser([&file](std::span<char> buffer) { return file->read(buffer); }, name,
+                  file->size())
+        .parse();
+}
+
+GameDataError tooLargeToLoad(std::string_view fileName) {
+    return GameDataError{messageText(fileName) + ": the file is too large to load (out of memory)"};
 }
 
 }  // namespace ombrel

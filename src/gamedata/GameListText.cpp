@@ -3,12 +3,26 @@
 namespace ombrel {
 
 std::string gameListText(const GameRow& row) {
-    return row.GameName + " (" + row.GameText5 + ", " + row.GameText4 + ", " + row.GameText6 +
-           ", " + row.GameText7 + ")";
+    static constexpr std::string_view kOpen = " (";
+    static constexpr std::string_view kSeparator = ", ";
+    static constexpr std::string_view kClose = ")";
+    const std::string_view parts[] = {row.GameName(),  kOpen,      row.GameText5(), kSeparator,
+                                      row.GameText4(), kSeparator, row.GameText6(), kSeparator,
+                                      row.GameText7(), kClose};
+    std::size_t length = 0;
+    for (std::string_view part : parts) {
+        length += part.size();
+    }
+    std::string text;
+    text.reserve(length);
+    for (std::string_view part : parts) {
+        text += part;
+    }
+    return text;
 }
 
 std::string maxScoreText(const GameRow& row) {
-    return std::to_string(row.GameMaxScore);
+    return std::to_string(row.GameMaxScore());
 }
 
 }  // namespace ombrel

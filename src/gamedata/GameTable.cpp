@@ -1,42 +1,83 @@
 #include "gamedata/GameTable.h"
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 #include <string>
 
 namespace ombrel {
 
+GameRow::GameRow(std::string_view name, int16_t maxScore, int16_t yearPoints,
+                 const std::array<TextPieces, kTexts>& texts)
+    : maxScore_(maxScore), yearPoints_(yearPoints) {
+    if (name.size() > kMaxNameLength) {
+        throw std::length_error("a game name has at most 6 characters");
+    }
+    name.copy(name_.data(), name.size());
+    nameLength_ = static_cast<std::uint8_t>(name.size());
+
+    std::size_t total = 0;
+    for (const TextPieces& pieces : texts) {
+        total += pieces.first.size() + pieces.second.size();
+    }
+    if (total > std::numeric_limits<std::uint16_t>::max()) {
+        throw std::length_error("the texts of a game row exceed 65535 characters");
+    }
+    // One allocation for all ten texts.
+    texts_.resize_and_overwrite(total, [&](char* out, std::size_t) {
+        std::size_t end = 0;
+        for (std::size_t i = 0; i < kTexts; ++i) {
+            end += texts[i].first.copy(out + end, texts[i].first.size());
+            end += texts[i].second.copy(out + end, texts[i].second.size());
+            ends_[i] = static_cast<std::uint16_t>(end);
+        }
+        return end;
+    });
+}
+
 void GameTable::reset() {
-    rows_.assign(kInitialRows, GameRow{});
+    records_.clear();
+    rowCount_ = kInitialRows;
 }
 
-void GameTable::storeRecord(int recordIndex, GameRow row) {
-    if (!canStoreRecord(recordIndex)) {
-        throw std::out_of_range("record " + std::to_string(recordIndex) + " has no row");
+void GameTable::reserveRecords(int records) {
+    records_.reserve(static_cast<std::size_t>(std::clamp(records, 0, kMaxRecords)));
+}
+
+void GameTable::appendRecord(GameRow row) {
+    if (!canAppendRecord()) {
+        throw std::out_of_range("record " + std::to_string(gameCount()) + " has no row");
     }
-    rows_[static_cast<std::size_t>(recordIndex)] = std::move(row);
-    const int recordsRead = recordIndex + 1;
-    if (recordsRead > rowCount() - 1) {
-        rows_.resize(static_cast<std::size_t>(recordsRead + kRowsAddedPastRecords));
+    if (row.GameName().empty()) {
+        throw std::invalid_argument("a record's row has a name");
+    }
+    records_.push_back(std::move(row));
+    const int recordsRead = gameCount();
+    if (recordsRead > rowCount_ - 1) {
+        rowCount_ = recordsRead + kRowsAddedPastRecords;
     }
 }
 
-bool GameTable::canStoreRecord(int recordIndex) const {
-    if (recordIndex < 0 || recordIndex >= rowCount()) {
+bool GameTable::canAppendRecord() const {
+    const int recordIndex = gameCount();
+    if (recordIndex >= rowCount_) {
         return false;
     }
     const int recordsRead = recordIndex + 1;
-    const bool grows = recordsRead > rowCount() - 1;
-    const int lastRowIndex = grows ? recordsRead + kRowsAddedPastRecords - 1 : rowCount() - 1;
+    const bool grows = recordsRead > rowCount_ - 1;
+    const int lastRowIndex = grows ? recordsRead + kRowsAddedPastRecords - 1 : rowCount_ - 1;
     return lastRowIndex <= std::numeric_limits<int16_t>::max();
 }
 
-int GameTable::gameCount() const {
-    int count = 0;
-    while (count < rowCount() && !rows_[static_cast<std::size_t>(count)].GameName.empty()) {
-        ++count;
+const GameRow& GameTable::row(int index) const {
+    if (index < 0 || index >= rowCount_) {
+        throw std::out_of_range("the game table has no row " + std::to_string(index));
     }
-    return count;
+    if (index < gameCount()) {
+        return records_[static_cast<std::size_t>(index)];
+    }
+    static const GameRow kEmptyRow;
+    return kEmptyRow;
 }
 
 }  // namespace ombrel

@@ -3,57 +3,102 @@
 //
 // The table starts with 31 empty rows and grows five rows past the records read whenever they
 // fill it, so at least one empty row always follows the last game: the games are exactly the
-// rows before the first empty `GameName`. Texts are kept as the file's bytes; see
+// rows before the first empty `GameName`. Only the rows that hold a record take memory; the
+// empty rows after them are all the same empty row. Texts are kept as the file's bytes; see
 // TextEncoding.h for how they are shown.
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ombrel {
 
-struct GameRow {
-    std::string GameName;  // "VRAL07"; empty in a row that holds no record
-    int16_t GameMaxScore = 0;
-    int16_t GameYearPoints = 0;  // points per year before 2050 of a final score over a base score
-    std::string GameText4;
-    std::string GameText5;
-    std::string GameText6;
-    std::string GameText7;
+// One row of the table. Its ten texts after the name share one buffer, found by their end
+// offsets; the name, at most six characters, is kept in place. An empty row has an empty name,
+// empty texts and zero numbers.
+class GameRow {
+  public:
+    static constexpr std::size_t kMaxNameLength = 6;  // "VRAL" or "VRAX" and two characters
+
+    // The ten texts after the name, in column order: GameText4 to GameText7, then the six
+    // reference dates. Each is given as up to two pieces that the row joins ("1500" and " AD").
+    static constexpr std::size_t kTexts = 10;
+    struct TextPieces {
+        std::string_view first;
+        std::string_view second;
+    };
+
+    GameRow() = default;
+    // Throws std::length_error when the name is longer than six characters or the texts
+    // together longer than 65,535.
+    GameRow(std::string_view name, int16_t maxScore, int16_t yearPoints,
+            const std::array<TextPieces, kTexts>& texts);
+
+    std::string_view GameName() const { return {name_.data(), nameLength_}; }
+    int16_t GameMaxScore() const { return maxScore_; }
+    int16_t GameYearPoints() const { return yearPoints_; }
+    std::string_view GameText4() const { return text(0); }
+    std::string_view GameText5() const { return text(1); }
+    std::string_view GameText6() const { return text(2); }
+    std::string_view GameText7() const { return text(3); }
     // Reference dates of the six victory conditions, each a year with " AD" appended.
-    std::string GameConquestDate;
-    std::string Game20KDate;
-    std::string Game100KDate;
-    std::string GameDiplomaticDate;
-    std::string GameDominationDate;
-    std::string GameSpaceDate;
+    std::string_view GameConquestDate() const { return text(4); }
+    std::string_view Game20KDate() const { return text(5); }
+    std::string_view Game100KDate() const { return text(6); }
+    std::string_view GameDiplomaticDate() const { return text(7); }
+    std::string_view GameDominationDate() const { return text(8); }
+    std::string_view GameSpaceDate() const { return text(9); }
+
+  private:
+    std::string_view text(std::size_t index) const {
+        const std::uint16_t begin = index == 0 ? 0 : ends_[index - 1];
+        return std::string_view(texts_).substr(begin, ends_[index] - begin);
+    }
+
+    std::string texts_;
+    std::array<std::uint16_t, kTexts> ends_{};
+    std::array<char, kMaxNameLength> name_{};
+    std::uint8_t nameLength_ = 0;
+    int16_t maxScore_ = 0;
+    int16_t yearPoints_ = 0;  // points per year before 2050 of a final score over a base score
 };
 
 class GameTable {
   public:
     static constexpr int kInitialRows = 31;
     static constexpr int kRowsAddedPastRecords = 5;
+    // The most records a 16-bit row index can count, with the five empty rows after them.
+    static constexpr int kMaxRecords = 32765;
 
     GameTable() = default;  // no rows, as before anything is loaded
 
     // Drops all content and leaves 31 empty rows.
     void reset();
 
-    // Stores record number `recordIndex` (0-based, the records so far being 0 to recordIndex - 1)
-    // and grows the table to recordIndex + 6 rows when the record fills its last row.
-    void storeRecord(int recordIndex, GameRow row);
+    // Makes room for `records` records in one allocation, so that storing them moves no row.
+    // Only a hint: the table grows as records come anyway, and never past 32,765 records.
+    void reserveRecords(int records);
 
-    // Whether record `recordIndex` can be stored without the row index leaving 16 bits.
-    bool canStoreRecord(int recordIndex) const;
+    // Stores the next record in the first empty row, and grows the table to the records read
+    // plus five rows when the record fills its last row. Throws std::out_of_range when
+    // canAppendRecord() is false, std::invalid_argument for a row with an empty name.
+    void appendRecord(GameRow row);
 
-    int rowCount() const { return static_cast<int>(rows_.size()); }
-    const GameRow& row(int index) const { return rows_.at(static_cast<std::size_t>(index)); }
+    // Whether one more record can be stored without the row index leaving 16 bits.
+    bool canAppendRecord() const;
 
-    // The rows before the first empty name.
-    int gameCount() const;
+    int rowCount() const { return rowCount_; }
+    // Throws std::out_of_range for an index outside 0 to rowCount() - 1.
+    const GameRow& row(int index) const;
+
+    // The rows before the first empty name: the records read.
+    int gameCount() const { return static_cast<int>(records_.size()); }
 
   private:
-    std::vector<GameRow> rows_;
+    std::vector<GameRow> records_;
+    int rowCount_ = 0;
 };
 
 }  // namespace ombrel

@@ -117,4 +117,29 @@ std::string displayText(std::string_view bytes) {
     return out;
 }
 
+std::string messageText(std::string_view bytes, std::size_t maxCharacters) {
+    const std::string text = displayText(bytes);
+    std::string out;
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        if (characters == maxCharacters) {
+            out += "...";
+            break;
+        }
+        // displayText gives valid UTF-8, so every sequence decodes.
+        const auto [length, code] = *utf8SequenceAt(std::string_view(text).substr(i));
+        if (code < 0x20 || (code >= 0x7F && code <= 0x9F)) {
+            constexpr char kHex[] = "0123456789abcdef";
+            out += "\\x";
+            out += kHex[code >> 4];
+            out += kHex[code & 0xF];
+        } else {
+            out.append(text, i, length);
+        }
+        i += length;
+        ++characters;
+    }
+    return out;
+}
+
 }  // namespace ombrel

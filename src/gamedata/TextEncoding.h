@@ -16,6 +16,11 @@ namespace ombrel {
 // The text as UTF-8, decoded by the rule above.
 std::string displayText(std::string_view bytes);
 
+// The text decoded as displayText does, for a message on a terminal or in a message box: its
+// control characters (codes 0 to 31, 127 and 128 to 159) escaped as "\x1b", and cut after
+// `maxCharacters` characters, an escape counting as one, with "..." marking the cut.
+std::string messageText(std::string_view bytes, std::size_t maxCharacters = std::string_view::npos);
+
 // Appends the UTF-8 form of the character `code`.
 void appendUtf8(std::string& out, char32_t code);
 

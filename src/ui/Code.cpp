@@ -25,7 +25,7 @@ void Code::FillGameList() {
     DropDownList& list = window_.ddGame;
     list.clear();
     for (int row = 0; row < games.rowCount(); ++row) {
-        if (games.row(row).GameName.empty()) {
+        if (games.row(row).GameName().empty()) {
             break;
         }
         list.append(gameListText(games.row(row)));
@@ -39,7 +39,7 @@ void Code::ShowGameTargets() {
         return;
     }
     for (const VictoryRow& row : kVictoryRows) {
-        (window_.*row.referenceLabel).setCaption(game->*row.referenceDate);
+        (window_.*row.referenceLabel).setCaption(std::string((game->*row.referenceDate)()));
     }
     window_.lblMaxScore.setCaption(maxScoreText(*game));
     window_.txtMaxScore.setText(window_.lblMaxScore.caption());

@@ -45,10 +45,12 @@ class Code {
     void ShowGameTargets();
 
     // Writes the growth trend of the score history into lblGrowth, or leaves it as it is when
-    // box 0 is empty. Expects history boxes that the Calculate handler has checked.
+    // box 0 is empty. Expects history boxes that the Calculate handler has checked. (The
+    // Calculate handler writes the same caption from its own calculation, which has already
+    // worked the trend out, so that one click reads the history once.)
     void CalcGrowthTrend();
 
-    // The row of CurGame when it names a game.
+    // The row of CurGame when it names a game. Constant time: the table keeps its game count.
     const GameRow* currentGame() const;
 
   private:

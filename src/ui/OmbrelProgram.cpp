@@ -151,7 +151,7 @@ void OmbrelProgram::cmdCalcClick() {
     inputs.currentTurn = w.ddTurn.selectedIndex();
     inputs.curYear = code.CurYear;
     if (const GameRow* game = code.currentGame()) {
-        inputs.yearPoints = game->GameYearPoints;
+        inputs.yearPoints = game->GameYearPoints();
     }
     for (std::size_t i = 0; i < w.txtTurnScore.size(); ++i) {
         inputs.history[i] = w.txtTurnScore[i].text();
@@ -175,7 +175,9 @@ void OmbrelProgram::cmdCalcClick() {
         return;  // no score typed
     }
     w.lblBaseScore.setCaption((*results)->baseScore);
-    code.CalcGrowthTrend();
+    // The trend that CalcGrowthTrend would write, already worked out by the calculation: the
+    // history is not read twice.
+    w.lblGrowth.setCaption((*results)->growth);
     for (std::size_t i = 0; i < kVictoryRows.size(); ++i) {
         (w.*kVictoryRows[i].resultLabel).setCaption((*results)->estimates[i]);
     }

@@ -4,6 +4,7 @@
 // domination, space race.
 
 #include <array>
+#include <string_view>
 
 #include "gamedata/GameTable.h"
 #include "ui/WindowModel.h"
@@ -11,7 +12,7 @@
 namespace ombrel {
 
 struct VictoryRow {
-    std::string GameRow::*referenceDate;
+    std::string_view (GameRow::*referenceDate)() const;
     Label WindowModel::*referenceLabel;
     DropDownList WindowModel::*overrideList;
     DropDownList WindowModel::*finishList;

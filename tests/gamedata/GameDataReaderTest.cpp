@@ -2,6 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "calendar/TurnCalendar.h"
@@ -12,9 +20,18 @@ namespace {
 const std::string kGameLine = R"("07" :9500, :10, "First" "Second" "Third" "Fourth")";
 const std::string kDateLine = "[1500, 1620, 1810, 1700, 1550, 1750]";
 
-std::expected<GameTable, GameDataError> parse(const std::string& content) {
+std::expected<GameTable, GameDataError> parse(const std::string& content,
+                                              std::string_view fileName = "VRAL.dat") {
     std::istringstream in(content);
-    return parseGameData(in, "VRAL.dat");
+    return parseGameData(in, fileName);
+}
+
+std::string crOnlyRecords(int count) {
+    std::string content;
+    for (int i = 0; i < count; ++i) {
+        content += kGameLine + "\r" + kDateLine + "\r";
+    }
+    return content;
 }
 
 // `count` records named "00", "01", ... with LF line ends.
@@ -33,22 +50,22 @@ TEST(GameDataReaderTest, ExampleRecordFromAFixtureWithCrLfLineEnds) {
     ASSERT_EQ(table->rowCount(), 31);
     EXPECT_EQ(table->gameCount(), 1);
     const GameRow& row = table->row(0);
-    EXPECT_EQ(row.GameName, "VRAL07");
-    EXPECT_EQ(row.GameMaxScore, 9500);
-    EXPECT_EQ(row.GameYearPoints, 10);
-    EXPECT_EQ(row.GameText4, "First");
-    EXPECT_EQ(row.GameText5, "Second");
-    EXPECT_EQ(row.GameText6, "Third");
-    EXPECT_EQ(row.GameText7, "Fourth");
-    EXPECT_EQ(row.GameConquestDate, "1500 AD");
-    EXPECT_EQ(row.Game20KDate, "1620 AD");
-    EXPECT_EQ(row.Game100KDate, "1810 AD");
-    EXPECT_EQ(row.GameDiplomaticDate, "1700 AD");
-    EXPECT_EQ(row.GameDominationDate, "1550 AD");
-    EXPECT_EQ(row.GameSpaceDate, "1750 AD");
+    EXPECT_EQ(row.GameName(), "VRAL07");
+    EXPECT_EQ(row.GameMaxScore(), 9500);
+    EXPECT_EQ(row.GameYearPoints(), 10);
+    EXPECT_EQ(row.GameText4(), "First");
+    EXPECT_EQ(row.GameText5(), "Second");
+    EXPECT_EQ(row.GameText6(), "Third");
+    EXPECT_EQ(row.GameText7(), "Fourth");
+    EXPECT_EQ(row.GameConquestDate(), "1500 AD");
+    EXPECT_EQ(row.Game20KDate(), "1620 AD");
+    EXPECT_EQ(row.Game100KDate(), "1810 AD");
+    EXPECT_EQ(row.GameDiplomaticDate(), "1700 AD");
+    EXPECT_EQ(row.GameDominationDate(), "1550 AD");
+    EXPECT_EQ(row.GameSpaceDate(), "1750 AD");
     for (int r = 1; r < 31; ++r) {
-        EXPECT_TRUE(table->row(r).GameName.empty());
-        EXPECT_EQ(table->row(r).GameMaxScore, 0);
+        EXPECT_TRUE(table->row(r).GameName().empty());
+        EXPECT_EQ(table->row(r).GameMaxScore(), 0);
     }
 }
 
@@ -64,7 +81,7 @@ TEST(GameDataReaderTest, TableGrowsFiveRowsPastTheRecords) {
         EXPECT_EQ(table->rowCount(), c.rows);
         EXPECT_EQ(table->gameCount(), c.records);
         EXPECT_EQ(
-            table->row(c.records - 1).GameName,
+            table->row(c.records - 1).GameName(),
             "VRAL" + std::string(c.records - 1 < 10 ? "0" : "") + std::to_string(c.records - 1));
     }
 }
@@ -82,7 +99,7 @@ TEST(GameDataReaderTest, NameRule) {
         const auto table =
             parse("\"" + std::string(c.field) + "\" :1, :1, \"a\" \"b\" \"c\" \"d\"\n" + kDateLine);
         ASSERT_TRUE(table.has_value()) << table.error().message;
-        EXPECT_EQ(table->row(0).GameName, c.name);
+        EXPECT_EQ(table->row(0).GameName(), c.name);
     }
 }
 
@@ -114,16 +131,19 @@ TEST(GameDataReaderTest, FieldsAndTheirTolerances) {
          "1750 AD"},
         {"a trailing line end adds no record", kGameLine + "\n" + kDateLine + "\n", 9500, "First",
          "1500 AD", "1750 AD"},
+        {"a carriage return inside a text is kept",
+         "\"07\" :9500, :10, \"Fi\rrst\" \"b\" \"c\" \"d\"\r\n" + kDateLine, 9500, "Fi\rrst",
+         "1500 AD", "1750 AD"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto table = parse(c.content);
         ASSERT_TRUE(table.has_value()) << table.error().message;
         EXPECT_EQ(table->gameCount(), 1);
-        EXPECT_EQ(table->row(0).GameMaxScore, c.maxScore);
-        EXPECT_EQ(table->row(0).GameText4, c.text4);
-        EXPECT_EQ(table->row(0).GameConquestDate, c.conquest);
-        EXPECT_EQ(table->row(0).GameSpaceDate, c.space);
+        EXPECT_EQ(table->row(0).GameMaxScore(), c.maxScore);
+        EXPECT_EQ(table->row(0).GameText4(), c.text4);
+        EXPECT_EQ(table->row(0).GameConquestDate(), c.conquest);
+        EXPECT_EQ(table->row(0).GameSpaceDate(), c.space);
     }
 }
 
@@ -131,8 +151,8 @@ TEST(GameDataReaderTest, AColonBetweenNameAndMaximumScoreOpensTheFieldEarly) {
     const auto table = parse("\"07\" max: score :9500, :10, \"a\" \"b\" \"c\" \"d\"\n" + kDateLine);
     ASSERT_FALSE(table.has_value());
     EXPECT_EQ(table.error().message,
-              "VRAL.dat, line 1: the maximum score \" score :9500\" is not a whole number from "
-              "-32768 to 32767");
+              "VRAL.dat, line 1: the maximum score \" score :9500\" is not a number from -32768 "
+              "to 32767");
 }
 
 TEST(GameDataReaderTest, BadFilesGiveAnErrorNamingTheLineAndTheProblem) {
@@ -160,22 +180,108 @@ TEST(GameDataReaderTest, BadFilesGiveAnErrorNamingTheLineAndTheProblem) {
          "VRAL.dat, line 2: the domination year lacks its closing comma"},
         {"maximum score not a number",
          valid + "\"08\" :9x00, :10, \"a\" \"b\" \"c\" \"d\"\n" + kDateLine,
-         "VRAL.dat, line 3: the maximum score \"9x00\" is not a whole number from -32768 to "
-         "32767"},
+         "VRAL.dat, line 3: the maximum score \"9x00\" is not a number from -32768 to 32767"},
         {"year points out of range", "\"07\" :9500, :40000, \"a\" \"b\" \"c\" \"d\"\n" + kDateLine,
-         "VRAL.dat, line 1: the year-points figure \"40000\" is not a whole number"},
+         "VRAL.dat, line 1: the year-points figure \"40000\" is not a number from -32768 to 32767"},
         {"empty maximum score", "\"07\" :, :1, \"a\" \"b\" \"c\" \"d\"\n" + kDateLine,
-         "VRAL.dat, line 1: the maximum score \"\" is not a whole number"},
+         "VRAL.dat, line 1: the maximum score \"\" is not a number from -32768 to 32767"},
         {"no date line", valid + kGameLine + "\n",
          "VRAL.dat, line 3: the file ends after this game line; its date line is missing"},
         {"line too long", kGameLine + std::string(32767, ' ') + "\n" + kDateLine,
-         "VRAL.dat, line 1: the line is 32817 characters long; a line may have at most 32766"},
+         "VRAL.dat, line 1: the line is longer than 32766 characters, the most a line may have"},
+        {"a game line without texts", "\"07\" :9500, :10,\n" + kDateLine,
+         "VRAL.dat, line 1: the first text is missing; the line reads: \"07\" :9500, :10,"},
+        {"a game line with one text", "\"07\" :9500, :10, \"a\"\n" + kDateLine,
+         "VRAL.dat, line 1: the second text is missing"},
+        {"lines ending in CR only", kGameLine + "\r" + kDateLine + "\r" + kGameLine + "\r",
+         "VRAL.dat, line 1: the lines end in CR only; lines must end in LF or CR LF"},
+        {"lines ending in CR only, longer than a line may be", crOnlyRecords(400),
+         "VRAL.dat, line 1: the lines end in CR only; lines must end in LF or CR LF"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto table = parse(c.content);
         ASSERT_FALSE(table.has_value());
         EXPECT_TRUE(table.error().message.starts_with(c.message)) << table.error().message;
+    }
+}
+
+TEST(GameDataReaderTest, TheLineLimitHoldsWithEitherLineEnd) {
+    const auto gameLineOf = [](std::size_t length) {
+        std::string line = kGameLine;
+        line.resize(length, ' ');
+        return line;
+    };
+    struct Case {
+        const char* name;
+        std::string content;
+        int refusedLine;  // 0: accepted
+    };
+    const Case cases[] = {
+        {"32766 characters and LF", gameLineOf(32766) + "\n" + kDateLine, 0},
+        {"32766 characters and CR LF", gameLineOf(32766) + "\r\n" + kDateLine + "\r\n", 0},
+        {"32767 characters and LF", gameLineOf(32767) + "\n" + kDateLine, 1},
+        {"32767 characters and CR LF", gameLineOf(32767) + "\r\n" + kDateLine, 1},
+        {"a last line of 32767 characters without its line end",
+         kGameLine + "\n" + kDateLine + std::string(32767 - kDateLine.size(), ' '), 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto table = parse(c.content);
+        if (c.refusedLine == 0) {
+            ASSERT_TRUE(table.has_value()) << table.error().message;
+            EXPECT_EQ(table->row(0).GameText7(), "Fourth");
+        } else {
+            ASSERT_FALSE(table.has_value());
+            EXPECT_EQ(table.error().message,
+                      "VRAL.dat, line " + std::to_string(c.refusedLine) +
+                          ": the line is longer than 32766 characters, the most a line may have");
+        }
+    }
+}
+
+// The file's bytes and its name reach a terminal or a message box: no control character raw,
+// and no excerpt cut inside a character.
+TEST(GameDataReaderTest, MessagesQuoteTheFileSafely) {
+    const std::string eAcute = "\xC3\xA9";
+    std::string eAcutes;
+    for (int i = 0; i < 100; ++i) {
+        eAcutes += eAcute;
+    }
+    std::string fiftyNineEAcutes;
+    for (int i = 0; i < 59; ++i) {
+        fiftyNineEAcutes += eAcute;
+    }
+    struct Case {
+        const char* name;
+        std::string content;
+        std::string fileName;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"escapes in a line", "\x1b]0;owned\x07\x1b[2J\n" + kDateLine, "VRAL.dat",
+         "VRAL.dat, line 1: the name lacks its closing double quote; the line reads: "
+         "\\x1b]0;owned\\x07\\x1b[2J"},
+        {"escapes in a number", "\"07\" :9\x1b[31m5, :10, \"a\" \"b\" \"c\" \"d\"\n" + kDateLine,
+         "VRAL.dat",
+         "VRAL.dat, line 1: the maximum score \"9\\x1b[31m5\" is not a number from -32768 to "
+         "32767"},
+        {"escapes in the file name", "", "VRAL\x1b[2J\n.dat",
+         "VRAL\\x1b[2J\\x0a.dat: the file holds no game record"},
+        {"a UTF-8 line cut after 60 characters", "x" + eAcutes + "\n" + kDateLine, "VRAL.dat",
+         "VRAL.dat, line 1: the name lacks its closing double quote; the line reads: x" +
+             fiftyNineEAcutes + "..."},
+        {"a Windows-1252 line and a Windows-1252 file name", "Caf\xE9\n" + kDateLine, "caf\xE9.dat",
+         "caf" + eAcute +
+             ".dat, line 1: the name lacks its closing double quote; the line reads: "
+             "Caf" +
+             eAcute},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto table = parse(c.content, c.fileName);
+        ASSERT_FALSE(table.has_value());
+        EXPECT_EQ(table.error().message, c.message);
     }
 }
 
@@ -199,6 +305,90 @@ TEST(GameDataReaderTest, FileErrorsNameThePathAndTheReason) {
               truncated + ", line 1: the file ends after this game line; its date line is missing");
 }
 
+// Files that are not regular, made by the test in a folder of its own.
+class HostileFileTest : public ::testing::Test {
+  protected:
+    HostileFileTest()
+        : folder_(std::filesystem::path(::testing::TempDir()) /
+                  ("ombrel-hostile-" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(folder_);
+    }
+    ~HostileFileTest() override {
+        if (socket_ >= 0) {
+            ::close(socket_);
+        }
+        std::filesystem::remove_all(folder_);
+    }
+
+    std::filesystem::path fifo() {
+        const auto path = folder_ / "fifo";
+        EXPECT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        return path;
+    }
+    std::filesystem::path linkTo(const std::filesystem::path& target) {
+        const auto path = folder_ / "link";
+        std::filesystem::create_symlink(target, path);
+        return path;
+    }
+    std::filesystem::path listeningSocket() {
+        const auto path = folder_ / "socket";
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        path.native().copy(address.sun_path, sizeof address.sun_path - 1);
+        socket_ = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        EXPECT_EQ(::bind(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        EXPECT_EQ(::listen(socket_, 1), 0);
+        return path;
+    }
+    std::filesystem::path sparseFile(std::uintmax_t size) {
+        const auto path = folder_ / "sparse.dat";
+        std::ofstream{path};
+        std::filesystem::resize_file(path, size);
+        return path;
+    }
+
+  private:
+    std::filesystem::path folder_;
+    int socket_ = -1;
+};
+
+// Each is refused at once, without waiting for a writer or reading a byte.
+TEST_F(HostileFileTest, AnythingButARegularFileIsRefusedSayingWhatItIs) {
+    struct Case {
+        const char* name;
+        std::filesystem::path path;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a FIFO without a writer", fifo(), "it is a FIFO (named pipe), not a regular file"},
+        {"a link to /dev/zero", linkTo("/dev/zero"), "it is a device, not a regular file"},
+        {"a listening socket", listeningSocket(), "it is a socket, not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto table = readGameDataFile(c.path);
+        ASSERT_FALSE(table.has_value());
+        EXPECT_EQ(table.error().message, c.path.native() + ": cannot open the file: " + c.reason);
+    }
+}
+
+// A 2 GiB file of zero bytes (sparse, so it costs no disk) has no line end: it is refused after
+// the first 32,768 bytes, in a few KiB of memory.
+TEST_F(HostileFileTest, AHugeFileWithoutLineEndsIsRefusedAfterItsFirstLine) {
+    const auto path = sparseFile(std::uintmax_t{2} << 30);
+    rusage before{};
+    ::getrusage(RUSAGE_SELF, &before);
+    const auto table = readGameDataFile(path);
+    rusage after{};
+    ::getrusage(RUSAGE_SELF, &after);
+    ASSERT_FALSE(table.has_value());
+    EXPECT_EQ(table.error().message,
+              path.native() +
+                  ", line 1: the line is longer than 32766 characters, the most a line may have");
+    const long peakGrowthKiB = after.ru_maxrss - before.ru_maxrss;
+    EXPECT_LT(peakGrowthKiB, 4 * 1024);
+}
+
 }  // namespace
 }  // namespace ombrel
 
@@ -214,13 +404,13 @@ TEST(SampleDataTest, ShipsValidGamesThatStartSilently) {
     const auto dates = buildTurnDates();
     for (int r = 0; r < table->gameCount(); ++r) {
         const GameRow& row = table->row(r);
-        SCOPED_TRACE(row.GameName);
-        EXPECT_GE(row.GameYearPoints, -5);
-        EXPECT_LE(row.GameYearPoints, 5);
-        for (const std::string* date :
-             {&row.GameConquestDate, &row.Game20KDate, &row.Game100KDate,
-              &row.GameDiplomaticDate, &row.GameDominationDate, &row.GameSpaceDate}) {
-            EXPECT_GT(turnOfDateText(dates, *date).value_or(-1), 128) << *date;
+        SCOPED_TRACE(row.GameName());
+        EXPECT_GE(row.GameYearPoints(), -5);
+        EXPECT_LE(row.GameYearPoints(), 5);
+        for (const std::string_view date :
+             {row.GameConquestDate(), row.Game20KDate(), row.Game100KDate(),
+              row.GameDiplomaticDate(), row.GameDominationDate(), row.GameSpaceDate()}) {
+            EXPECT_GT(turnOfDateText(dates, date).value_or(-1), 128) << date;
         }
     }
 }

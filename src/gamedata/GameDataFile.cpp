@@ -1,0 +1,84 @@
+#include "gamedata/GameDataFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+#include <utility>
+
+namespace ombrel {
+
+namespace {
+
+// What a file that is not a regular one is, in words; nothing for a regular file.
+std::optional<std::string> notARegularFile(mode_t mode) {
+    if (S_ISREG(mode)) {
+        return std::nullopt;
+    }
+    if (S_ISDIR(mode)) {
+        return "it is a folder";
+    }
+    if (S_ISFIFO(mode)) {
+        return "it is a FIFO (named pipe), not a regular file";
+    }
+    if (S_ISCHR(mode) || S_ISBLK(mode)) {
+        return "it is a device, not a regular file";
+    }
+    if (S_ISSOCK(mode)) {
+        return "it is a socket, not a regular file";
+    }
+    return "it is not a regular file";
+}
+
+}  // namespace
+
+std::expected<GameDataFile, std::string> GameDataFile::open(const std::filesystem::path& path) {
+    // Non-blocking, so that opening a FIFO or a device returns at once and fstat can refuse it.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (descriptor < 0) {
+        const int reason = errno;
+        // A socket cannot be opened at all; say what it is rather than "No such device".
+        struct stat status {};
+        if (::stat(path.c_str(), &status) == 0) {
+            if (auto what = notARegularFile(status.st_mode); what && S_ISSOCK(status.st_mode)) {
+                return std::unexpected(std::move(*what));
+            }
+        }
+        return std::unexpected(std::generic_category().message(reason));
+    }
+    GameDataFile file(descriptor, 0);
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0) {
+        return std::unexpected(std::generic_category().message(errno));
+    }
+    if (auto what = notARegularFile(status.st_mode)) {
+        return std::unexpected(std::move(*what));
+    }
+    file.size_ = static_cast<std::uintmax_t>(status.st_size);
+    return file;
+}
+
+GameDataFile::GameDataFile(GameDataFile&& other) noexcept
+    : descriptor_(std::exchange(other.descriptor_, -1)), size_(other.size_) {}
+
+GameDataFile::~GameDataFile() {
+    if (descriptor_ >= 0) {
+        ::close(descriptor_);
+    }
+}
+
+std::optional<std::size_t> GameDataFile::read(std::span<char> buffer) {
+    for (;;) {
+        const ssize_t count = ::read(descriptor_, buffer.data(), buffer.size());
+        if (count >= 0) {
+            return static_cast<std::size_t>(count);
+        }
+        if (errno != EINTR) {
+            return std::nullopt;
+        }
+    }
+}
+
+}  // namespace ombrel
