@@ -7,6 +7,9 @@ packages=(
     qt6-base-dev qt6-qpa-plugins   # the window (Widgets, and the offscreen platform for tests)
     libgtest-dev                   # unit tests
     fonts-liberation2              # the window's font where "MS Sans Serif" is missing
+    libpng-dev                     # decoding the window icon
+    desktop-file-utils appstream groff-base  # checking the desktop entry, metainfo, manual pages
+    dpkg-dev file lintian          # the Debian package: dependencies, and its check
 )
 
 missing=()
