@@ -46,7 +46,9 @@ trap purge EXIT
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install \
     -y -qq --no-remove --no-install-recommends "$deb" >/dev/null
 mapfile -t files < <(dpkg-query -L ombrel)
-[ "$(command -v ombrel)" = /usr/bin/ombrel ] || { echo "ombrel is not on the PATH" >&2; exit 1; }
+on_path=$(command -v ombrel || true)
+[ "$on_path" = /usr/bin/ombrel ] ||
+    { echo "ombrel on the PATH is \"$on_path\", not the package's /usr/bin/ombrel" >&2; exit 1; }
 scripts/check-program-starts.sh ombrel
 
 trap - EXIT
