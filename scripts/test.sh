@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test in the default and asan presets.
+# Installs what is missing, builds and runs every test in the default and asan presets, then
+# builds and checks the packages (scripts/package.sh: installs and purges the .deb, through
+# sudo when not run as root).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,3 +12,6 @@ for preset in default asan; do
     cmake --build --preset "$preset"
     ctest --preset "$preset" -j2
 done
+
+echo "== package" >&2
+scripts/package.sh

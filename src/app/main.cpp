@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/DesktopIdentity.h"
 #include "app/StartUp.h"
 
 namespace {
@@ -31,5 +32,6 @@ int main(int argc, char* argv[]) {
     qInstallMessageHandler(reportMissingDisplay);
     QApplication app(argc, argv);
     qInstallMessageHandler(nullptr);
+    ombrel::useDesktopIdentity();
     return ombrel::runOmbrel(app, ombrel::gameDataFileBesideProgram());
 }
