@@ -7,12 +7,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStringListModel>
-#include <QStyleFactory>
 #include <algorithm>
 #include <span>
 #include <stdexcept>
@@ -94,39 +92,6 @@ std::optional<int> typedCharacter(const QKeyEvent& key) {
     return static_cast<int>(characters.front());
 }
 
-// Fusion gives a drop-down list's arrow 19 pixels, which leaves a four-digit date ("1750 AD")
-// no room in the design's 65-pixel date lists; a narrower arrow makes the room.
-class NarrowArrowStyle : public QProxyStyle {
-  public:
-    static constexpr int kNarrowedBy = 5;
-
-    explicit NarrowArrowStyle(QStyle* base) : QProxyStyle(base) {}
-
-    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
-                         const QWidget* widget) const override {
-        QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
-        if (control != CC_ComboBox) {
-            return rect;
-        }
-        // The edge between the edit field and the arrow moves towards the arrow's outer side.
-        const bool rightToLeft = option->direction == Qt::RightToLeft;
-        if (part == SC_ComboBoxArrow) {
-            if (rightToLeft) {
-                rect.setRight(rect.right() - kNarrowedBy);
-            } else {
-                rect.setLeft(rect.left() + kNarrowedBy);
-            }
-        } else if (part == SC_ComboBoxEditField) {
-            if (rightToLeft) {
-                rect.setLeft(rect.left() - kNarrowedBy);
-            } else {
-                rect.setRight(rect.right() + kNarrowedBy);
-            }
-        }
-        return rect;
-    }
-};
-
 }  // namespace
 
 // Enter and Esc for the whole window, ahead of the focused widget: QPushButton's default
@@ -169,8 +134,6 @@ OmbrelWindow::OmbrelWindow(OmbrelProgram& program, QWidget* parent)
     setWindowTitle(toQString(window.title));
     setFixedSize(toPixels(window.clientWidth), toPixels(window.clientHeight));
     setFont(windowFont());
-    listStyle_ = new NarrowArrowStyle(QStyleFactory::create(QApplication::style()->name()));
-    listStyle_->setParent(this);
 
     createWidgets();
     for (std::size_t i = 0; i < bindings_.size(); ++i) {
@@ -259,7 +222,6 @@ QWidget* OmbrelWindow::createWidget(const ControlSpec& design, QWidget* parent) 
                 list->setCompleter(nullptr);
             }
             list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-            list->setStyle(listStyle_);
             created = list;
             break;
         }
@@ -564,10 +526,6 @@ QWidget* OmbrelWindow::widget(std::string_view name) const {
 OmbrelWindow::Binding* OmbrelWindow::bindingOf(const QObject* widget) {
     const auto found = bindingIndexOf_.find(widget);
     return found == bindingIndexOf_.end() ? nullptr : &bindings_[found->second];
-}
-
-void useWindowStyle() {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 }
 
 }  // namespace ombrel

@@ -25,9 +25,9 @@
 
 #include "ui/Layout.h"
 #include "ui/OmbrelProgram.h"
+#include "ui/qt/WindowStyle.h"
 
 class QComboBox;
-class QStyle;
 class QKeyEvent;
 class QStringListModel;
 
@@ -104,13 +104,9 @@ class OmbrelWindow : public QWidget {
     std::unordered_map<const QObject*, std::size_t> bindingIndexOf_;
     std::vector<SharedItems> sharedItems_;
     KeyRoleFilter* keyRoles_ = nullptr;
-    QStyle* listStyle_ = nullptr;  // the drop-down lists' style
     int actionDepth_ = 0;
     std::optional<std::string> pendingFocus_;
     bool ended_ = false;
 };
-
-// The widget style the fixed layout is measured in (Fusion), for the program and its tests.
-void useWindowStyle();
 
 }  // namespace ombrel
