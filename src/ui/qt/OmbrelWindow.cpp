@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCompleter>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -92,6 +93,18 @@ std::optional<int> typedCharacter(const QKeyEvent& key) {
     return static_cast<int>(characters.front());
 }
 
+// Makes `list` editable without what Qt builds for an edit field by default: setEditable()
+// builds the list's popup at once, and setLineEdit() builds a completer for a field that comes
+// without one. So the field comes with `standIn`, which is taken away again at once. Typed text
+// is committed by the program's own rule: Qt must neither complete it nor append it as an item.
+void giveEditField(QComboBox& list, QCompleter& standIn) {
+    auto* field = new QLineEdit(&list);
+    field->setCompleter(&standIn);
+    list.setLineEdit(field);
+    list.setCompleter(nullptr);
+    list.setInsertPolicy(QComboBox::NoInsert);
+}
+
 }  // namespace
 
 // Enter and Esc for the whole window, ahead of the focused widget: QPushButton's default
@@ -162,6 +175,7 @@ OmbrelWindow::~OmbrelWindow() {
 void OmbrelWindow::createWidgets() {
     const std::span<const ControlSpec> layout = windowLayout();
     bindings_.reserve(layout.size());
+    QCompleter editFieldStandIn;  // see giveEditField
     // Frames first, so that every control finds its container whatever the table's order.
     for (const bool framePass : {true, false}) {
         for (const ControlSpec& design : layout) {
@@ -177,14 +191,15 @@ void OmbrelWindow::createWidgets() {
             if (parent == nullptr) {
                 throw std::logic_error("no frame " + std::string(design.container));
             }
-            QWidget* created = createWidget(design, parent);
+            QWidget* created = createWidget(design, parent, editFieldStandIn);
             bindingIndexOf_[created] = bindings_.size();
             bindings_.push_back(Binding{&design, *control, created});
         }
     }
 }
 
-QWidget* OmbrelWindow::createWidget(const ControlSpec& design, QWidget* parent) {
+QWidget* OmbrelWindow::createWidget(const ControlSpec& design, QWidget* parent,
+                                    QCompleter& editFieldStandIn) {
     const ControlStyle& style = design.style;
     QWidget* created = nullptr;
     switch (design.kind) {
@@ -215,13 +230,8 @@ QWidget* OmbrelWindow::createWidget(const ControlSpec& design, QWidget* parent) 
             auto* list = new QComboBox(parent);
             // Editable before it is filled: the other way round costs three times as much.
             if (design.kind == ControlKind::EditableDropDownList) {
-                list->setEditable(true);
-                // Typed text is committed by the program's own rule: Qt must neither append
-                // it as an item nor complete it.
-                list->setInsertPolicy(QComboBox::NoInsert);
-                list->setCompleter(nullptr);
+                giveEditField(*list, editFieldStandIn);
             }
-            list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
             created = list;
             break;
         }
@@ -242,11 +252,13 @@ QWidget* OmbrelWindow::createWidget(const ControlSpec& design, QWidget* parent) 
     }
     created->setObjectName(toQString(design.name));
     created->setGeometry(pixelRect(design.rect));
-    // Set on every widget, so that a bold frame caption does not pass its weight to the boxes
-    // inside the frame.
-    QFont font = this->font();
-    font.setBold(style.bold);
-    created->setFont(font);
+    // Set only where the weight differs from the container's (the plain boxes in the frame with
+    // a bold caption): a drop-down list given a font builds its popup at once.
+    if (style.bold != parent->font().bold()) {
+        QFont font = parent->font();
+        font.setBold(style.bold);
+        created->setFont(font);
+    }
     if (!style.tooltip.empty()) {
         created->setToolTip(toQString(style.tooltip));
     }

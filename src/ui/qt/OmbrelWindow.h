@@ -28,6 +28,7 @@
 #include "ui/qt/WindowStyle.h"
 
 class QComboBox;
+class QCompleter;
 class QKeyEvent;
 class QStringListModel;
 
@@ -77,7 +78,7 @@ class OmbrelWindow : public QWidget {
     class KeyRoleFilter;
 
     void createWidgets();
-    QWidget* createWidget(const ControlSpec& design, QWidget* parent);
+    QWidget* createWidget(const ControlSpec& design, QWidget* parent, QCompleter& editFieldStandIn);
     void connectUserEvents(std::size_t bindingIndex);
     void setUpFocusOrder();
     void connectSinks();
