@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QStringListModel>
 #include <algorithm>
 #include <span>
 #include <stdexcept>
@@ -19,6 +18,7 @@
 #include <utility>
 
 #include "gamedata/TextEncoding.h"
+#include "ui/qt/ListItemsModel.h"
 #include "ui/qt/WindowFont.h"
 
 namespace ombrel {
@@ -415,7 +415,12 @@ void OmbrelWindow::mirror(Binding& binding) {
 void OmbrelWindow::mirrorList(Binding& binding, const DropDownList& list) {
     auto* combo = static_cast<QComboBox*>(binding.widget);
     if (list.itemsRevision() != binding.shownItemsRevision) {
-        combo->setModel(itemModelFor(list.items()));
+        // The combo box reads the list's own items (see ListItemsModel).
+        if (auto* items = dynamic_cast<ListItemsModel*>(combo->model())) {
+            items->itemsChanged();
+        } else {
+            combo->setModel(new ListItemsModel(list, combo));
+        }
         binding.shownItemsRevision = list.itemsRevision();
         binding.shownRevision = kNotShown;
     }
@@ -431,23 +436,6 @@ void OmbrelWindow::mirrorList(Binding& binding, const DropDownList& list) {
             combo->setEditText(text);
         }
     }
-}
-
-QStringListModel* OmbrelWindow::itemModelFor(const std::vector<std::string>& items) {
-    const auto shared = std::ranges::find(sharedItems_, items, &SharedItems::items);
-    if (shared != sharedItems_.end()) {
-        return shared->model;
-    }
-    QStringList texts;
-    texts.reserve(static_cast<qsizetype>(items.size()));
-    for (const std::string& item : items) {
-        texts.append(shownText(item));
-    }
-    // The lists are filled once at start, so models that fall out of use are not worth
-    // collecting before the window goes.
-    auto* model = new QStringListModel(texts, this);
-    sharedItems_.push_back(SharedItems{items, model});
-    return model;
 }
 
 bool OmbrelWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -30,7 +30,6 @@
 class QComboBox;
 class QCompleter;
 class QKeyEvent;
-class QStringListModel;
 
 namespace ombrel {
 
@@ -68,13 +67,6 @@ class OmbrelWindow : public QWidget {
         std::uint64_t shownItemsRevision = kNotShown;
     };
 
-    // Lists with the same items share one item model (the thirteen date lists hold the same
-    // 541 dates), which makes the window start faster.
-    struct SharedItems {
-        std::vector<std::string> items;
-        QStringListModel* model;
-    };
-
     class KeyRoleFilter;
 
     void createWidgets();
@@ -88,7 +80,6 @@ class OmbrelWindow : public QWidget {
 
     void mirror(Binding& binding);
     void mirrorList(Binding& binding, const DropDownList& list);
-    QStringListModel* itemModelFor(const std::vector<std::string>& items);
 
     // True when the key press is to be swallowed.
     bool filterTypedKey(TextBox& box, const QKeyEvent& key);
@@ -103,7 +94,6 @@ class OmbrelWindow : public QWidget {
     WindowModel& model_;
     std::vector<Binding> bindings_;
     std::unordered_map<const QObject*, std::size_t> bindingIndexOf_;
-    std::vector<SharedItems> sharedItems_;
     KeyRoleFilter* keyRoles_ = nullptr;
     int actionDepth_ = 0;
     std::optional<std::string> pendingFocus_;
