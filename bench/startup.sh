@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The start-up benchmark. On a private Xvfb display it times `ombrel` from exec to its window
-# mapped and to its first paint finished, and reads its peak memory at the map, against an
+# mapped and to its first paint finished, and reads its peak memory at both moments, against an
 # empty Qt window of the same size (and the same window holding one label, which adds the
 # font start-up every window with text pays), running the programs in turn, round after
 # round. Then it compares the window's start on a generated data file of 32,000 games with
@@ -57,8 +57,8 @@ awk -v games="$games" 'BEGIN {
     }
 }' >"$work/large/VRAL.dat"
 
-# measure NAME PROGRAM [ARGUMENTS...]: one start, appended to $work/times/NAME as
-# "MAP_US PAINT_US KIB".
+# measure NAME PROGRAM [ARGUMENTS...]: one start, appended to $work/times/NAME as the probe
+# prints it: "MAP_US PAINT_US MAP_PEAK_KIB PAINT_PEAK_KIB".
 measure() {
     local name=$1
     shift
@@ -90,29 +90,36 @@ start_large() { measure large "$work/large/ombrel"; }
 
 # median NAME COLUMN: the median of a column of $work/times/NAME.
 median() {
-    sort -n -k"$2" "$work/times/$1" | awk -v column="$2" '{ v[NR] = $column }
+    sort -n -k"$2,$2" "$work/times/$1" | awk -v column="$2" '{ v[NR] = $column }
         END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-row() {  # row LABEL NAME
+heading() {
+    printf '%-34s %8s %8s %8s %8s\n' "" mapped painted "at map" "at paint"
+}
+
+row() {  # row LABEL NAME: milliseconds and MiB
     awk -v label="$1" -v map="$(median "$2" 1)" -v paint="$(median "$2" 2)" \
-        -v memory="$(median "$2" 3)" \
-        'BEGIN { printf "%-34s %8.1f %8.1f %8.1f\n", label, map / 1000, paint / 1000, memory / 1024 }'
+        -v mapPeak="$(median "$2" 3)" -v paintPeak="$(median "$2" 4)" 'BEGIN {
+            printf "%-34s %8.1f %8.1f %8.1f %8.1f\n", label, map / 1000, paint / 1000,
+                   mapPeak / 1024, paintPeak / 1024
+        }'
 }
 
 ratio() {  # ratio LABEL NAME REFERENCE
     local column ratios=()
-    for column in 1 2 3; do
+    for column in 1 2 3 4; do
         ratios+=("$(awk -v a="$(median "$2" $column)" -v b="$(median "$3" $column)" \
             'BEGIN { print a / b }')")
     done
-    printf '%-34s %7.2fx %7.2fx %7.2fx\n' "$1" "${ratios[@]}"
+    printf '%-34s %7.2fx %7.2fx %7.2fx %7.2fx\n' "$1" "${ratios[@]}"
 }
 
-echo "Start-up on Xvfb, $rounds rounds, medians (exec -> window mapped, exec -> first paint"
-echo "finished, in ms; peak resident memory at the map, in MiB):"
+echo "Start-up on Xvfb, medians of $rounds rounds: exec -> window mapped and exec -> first paint"
+echo "finished in ms, then the peak resident memory at the map and at the first paint in MiB."
+echo
 run_rounds empty label sample
-printf '%-34s %8s %8s %8s\n' "" mapped painted memory
+heading
 row "empty Qt window" empty
 row "empty Qt window with one label" label
 row "ombrel, sample file" sample
@@ -120,9 +127,10 @@ ratio "ombrel / empty window" sample empty
 ratio "ombrel / window with one label" sample label
 
 echo
-echo "The window's start with $games games against the sample file's, $rounds rounds:"
+echo "The window's start with $games games against the sample file's:"
+echo
 run_rounds sample large
-printf '%-34s %8s %8s %8s\n' "" mapped painted memory
+heading
 row "ombrel, sample file" sample
 row "ombrel, $games games" large
 ratio "$games games / sample file" large sample

@@ -1,14 +1,14 @@
 // Times a program's start from outside, on the X display in DISPLAY: from just before its exec
 // to its first top-level window being mapped, and to that window's first paint being finished,
-// and reads its peak resident memory when the window maps. The program needs no hook: the map
-// is seen as a MapNotify on the root window, the paint through the X DAMAGE extension (the
-// first paint is finished once the damage reported on the window covers all of it).
+// and reads its peak resident memory at both moments. The program needs no hook: the map is
+// seen as a MapNotify on the root window, the paint through the X DAMAGE extension (the first
+// paint is finished once the damage reported on the window covers all of it).
 //
 //     ombrel-startup-probe [--timeout SECONDS] PROGRAM [ARGUMENTS...]
 //
-// Prints one line "MAP_US PAINT_US PEAK_KIB", then ends the program with SIGTERM. Exits with 1
-// when the program ends or the timeout passes before its first paint, 2 on a usage or display
-// error.
+// Prints one line "MAP_US PAINT_US MAP_PEAK_KIB PAINT_PEAK_KIB", then ends the program with
+// SIGTERM. Exits with 1 when the program ends or the timeout passes before its first paint, 2 on
+// a usage or display error.
 
 #include <poll.h>
 #include <signal.h>
@@ -85,7 +85,8 @@ class Coverage {
 struct Measurement {
     long long mapUs = -1;
     long long paintUs = -1;
-    long long peakKib = -1;
+    long long mapPeakKib = -1;
+    long long paintPeakKib = -1;
 };
 
 class Probe {
@@ -154,7 +155,7 @@ class Probe {
             const auto& mapped = reinterpret_cast<const xcb_map_notify_event_t&>(event);
             if (window_ == XCB_NONE && mapped.event == root_ && !mapped.override_redirect) {
                 measured.mapUs = microsecondsSince(start);
-                measured.peakKib = peakResidentKib(child_);
+                measured.mapPeakKib = peakResidentKib(child_);
                 window_ = mapped.window;
             }
         } else if (type == damageNotify_) {
@@ -168,6 +169,7 @@ class Probe {
             coverage_->add(damaged.area.x, damaged.area.y, damaged.area.width, damaged.area.height);
             if (coverage_->complete()) {
                 measured.paintUs = microsecondsSince(start);
+                measured.paintPeakKib = peakResidentKib(child_);
             }
         }
     }
@@ -226,6 +228,7 @@ int main(int argc, char* argv[]) {
     if (!measured) {
         return 1;
     }
-    std::printf("%lld %lld %lld\n", measured->mapUs, measured->paintUs, measured->peakKib);
+    std::printf("%lld %lld %lld %lld\n", measured->mapUs, measured->paintUs, measured->mapPeakKib,
+                measured->paintPeakKib);
     return 0;
 }
