@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # The start-up benchmark. On a private Xvfb display it times `ombrel` from exec to its window
-# mapped and to its first paint finished, and reads its peak memory at both moments, against an
-# empty Qt window of the same size (and the same window holding one label, which adds the
-# font start-up every window with text pays), running the programs in turn, round after
-# round. Then it compares the window's start on a generated data file of 32,000 games with
-# its start on the sample file. It prints the medians and their ratios.
+# mapped and to its first paint finished, with the processor time it used by then, and reads
+# its peak memory at the map and at the first paint, against an empty Qt window of the same
+# size (and the same window holding one label, which adds the font start-up every window with
+# text pays), running the programs in turn, round after round. Then it compares the window's
+# start on a generated data file of 32,000 games with its start on the sample file. It prints
+# the medians and their ratios.
 #
 #     bench/startup.sh [ROUNDS]        (default 21)
 #
 # The programs are timed from outside (see bench/startup/StartupProbe.cpp); the machine's load
-# moves the absolute figures, so read the ratios.
+# moves the absolute figures, so read the ratios, and the processor times on a busy machine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -58,7 +59,7 @@ awk -v games="$games" 'BEGIN {
 }' >"$work/large/VRAL.dat"
 
 # measure NAME PROGRAM [ARGUMENTS...]: one start, appended to $work/times/NAME as the probe
-# prints it: "MAP_US PAINT_US MAP_PEAK_KIB PAINT_PEAK_KIB".
+# prints it: "MAP_US PAINT_US MAP_PEAK_KIB PAINT_PEAK_KIB PAINT_CPU_US".
 measure() {
     local name=$1
     shift
@@ -95,28 +96,30 @@ median() {
 }
 
 heading() {
-    printf '%-34s %8s %8s %8s %8s\n' "" mapped painted "at map" "at paint"
+    printf '%-32s %8s %8s %8s %8s %8s\n' "" mapped painted "cpu" "mem map" "paint"
 }
 
 row() {  # row LABEL NAME: milliseconds and MiB
     awk -v label="$1" -v map="$(median "$2" 1)" -v paint="$(median "$2" 2)" \
-        -v mapPeak="$(median "$2" 3)" -v paintPeak="$(median "$2" 4)" 'BEGIN {
-            printf "%-34s %8.1f %8.1f %8.1f %8.1f\n", label, map / 1000, paint / 1000,
-                   mapPeak / 1024, paintPeak / 1024
+        -v cpu="$(median "$2" 5)" -v mapPeak="$(median "$2" 3)" \
+        -v paintPeak="$(median "$2" 4)" 'BEGIN {
+            printf "%-32s %8.1f %8.1f %8.1f %8.1f %8.1f\n", label, map / 1000, paint / 1000,
+                   cpu / 1000, mapPeak / 1024, paintPeak / 1024
         }'
 }
 
 ratio() {  # ratio LABEL NAME REFERENCE
     local column ratios=()
-    for column in 1 2 3 4; do
+    for column in 1 2 5 3 4; do
         ratios+=("$(awk -v a="$(median "$2" $column)" -v b="$(median "$3" $column)" \
             'BEGIN { print a / b }')")
     done
-    printf '%-34s %7.2fx %7.2fx %7.2fx %7.2fx\n' "$1" "${ratios[@]}"
+    printf '%-32s %7.2fx %7.2fx %7.2fx %7.2fx %7.2fx\n' "$1" "${ratios[@]}"
 }
 
-echo "Start-up on Xvfb, medians of $rounds rounds: exec -> window mapped and exec -> first paint"
-echo "finished in ms, then the peak resident memory at the map and at the first paint in MiB."
+echo "Start-up on Xvfb, medians of $rounds rounds. In ms: exec -> window mapped, exec -> first"
+echo "paint finished, processor time used by the first paint; in MiB: peak resident memory at"
+echo "the map and at the first paint."
 echo
 run_rounds empty label sample
 heading

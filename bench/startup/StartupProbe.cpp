@@ -1,14 +1,16 @@
 // Times a program's start from outside, on the X display in DISPLAY: from just before its exec
 // to its first top-level window being mapped, and to that window's first paint being finished,
-// and reads its peak resident memory at both moments. The program needs no hook: the map is
-// seen as a MapNotify on the root window, the paint through the X DAMAGE extension (the first
-// paint is finished once the damage reported on the window covers all of it).
+// and reads its peak resident memory at both moments and the processor time it has used by the
+// first paint (less moved by other programs on the machine than the times on the clock). The
+// program needs no hook: the map is seen as a MapNotify on the root window, the paint through
+// the X DAMAGE extension (the first paint is finished once the damage reported on the window
+// covers all of it).
 //
 //     ombrel-startup-probe [--timeout SECONDS] PROGRAM [ARGUMENTS...]
 //
-// Prints one line "MAP_US PAINT_US MAP_PEAK_KIB PAINT_PEAK_KIB", then ends the program with
-// SIGTERM. Exits with 1 when the program ends or the timeout passes before its first paint, 2 on
-// a usage or display error.
+// Prints one line "MAP_US PAINT_US MAP_PEAK_KIB PAINT_PEAK_KIB PAINT_CPU_US", then ends the
+// program with SIGTERM. Exits with 1 when the program ends or the timeout passes before its first
+// paint, 2 on a usage or display error.
 
 #include <poll.h>
 #include <signal.h>
@@ -22,6 +24,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -49,6 +52,20 @@ long long peakResidentKib(pid_t pid) {
         }
     }
     return -1;
+}
+
+// The processor time all threads of process `pid` have used so far, in microseconds, or -1.
+long long processorMicroseconds(pid_t pid) {
+    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    std::error_code error;
+    long long nanoseconds = 0;
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        long long onProcessor = 0;
+        if (std::ifstream(task.path() / "schedstat") >> onProcessor) {
+            nanoseconds += onProcessor;
+        }
+    }
+    return error ? -1 : nanoseconds / 1000;
 }
 
 // Which pixels of a window the damage reports have covered so far.
@@ -87,6 +104,7 @@ struct Measurement {
     long long paintUs = -1;
     long long mapPeakKib = -1;
     long long paintPeakKib = -1;
+    long long paintCpuUs = -1;
 };
 
 class Probe {
@@ -170,6 +188,7 @@ class Probe {
             if (coverage_->complete()) {
                 measured.paintUs = microsecondsSince(start);
                 measured.paintPeakKib = peakResidentKib(child_);
+                measured.paintCpuUs = processorMicroseconds(child_);
             }
         }
     }
@@ -228,7 +247,7 @@ int main(int argc, char* argv[]) {
     if (!measured) {
         return 1;
     }
-    std::printf("%lld %lld %lld %lld\n", measured->mapUs, measured->paintUs, measured->mapPeakKib,
-                measured->paintPeakKib);
+    std::printf("%lld %lld %lld %lld %lld\n", measured->mapUs, measured->paintUs,
+                measured->mapPeakKib, measured->paintPeakKib, measured->paintCpuUs);
     return 0;
 }
