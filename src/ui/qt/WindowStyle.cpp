@@ -1,12 +1,14 @@
 #include "ui/qt/WindowStyle.h"
 
 #include <qdrawutil.h>
+
 #include <QApplication>
 #include <QGroupBox>
-#include <QImageReader>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <algorithm>
+
+#include "ui/qt/PngPixmap.h"
 
 namespace ombrel {
 
@@ -38,10 +40,9 @@ QRect WindowStyle::subControlRect(ComplexControl control, const QStyleOptionComp
     return rect;
 }
 
-// Fusion draws a group box's frame from a PNG image of its own, read through QPixmap, whose
-// reader first asks every image-format plugin whether it reads PNG, loading them all (about 4 ms
-// at the first paint). This draws the same frame as Fusion does (Qt 6.4), from the same image
-// read with the format named, which leaves the plugins alone.
+// Fusion draws a group box's frame from a PNG image of its own, read through QPixmap, which
+// loads every image-format plugin at the first paint (see PngPixmap.h). This draws the same
+// frame as Fusion does (Qt 6.4), from the same image read without them.
 void WindowStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                 QPainter* painter, const QWidget* widget) const {
     if (element != PE_FrameGroupBox) {
@@ -62,11 +63,8 @@ void WindowStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
 
 const QPixmap& WindowStyle::groupBoxFrame() const {
     if (groupBoxFrame_.isNull()) {
-        QImageReader reader(QStringLiteral(":/qt-project.org/styles/commonstyle/images/"
-                                           "fusion_groupbox.png"),
-                            "png");
-        reader.setAutoDetectImageFormat(false);
-        groupBoxFrame_ = QPixmap::fromImage(reader.read());
+        groupBoxFrame_ = pngPixmap(
+            QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
     }
     return groupBoxFrame_;
 }
