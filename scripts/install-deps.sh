@@ -9,9 +9,9 @@ packages=(
     qt6-base-private-dev           # the accessibility test switches on Qt's accessibility
     libbenchmark-dev               # benchmarks (scripts/bench.sh)
     fonts-liberation2              # the window's font where "MS Sans Serif" is missing
-    libpng-dev                     # decoding the window icon
     desktop-file-utils appstream groff-base  # checking the desktop entry, metainfo, manual pages
     dpkg-dev file lintian          # the Debian package: dependencies, and its check
+    libxcb-damage0-dev xvfb        # the start-up benchmark (its probe, and its display)
 )
 
 missing=()

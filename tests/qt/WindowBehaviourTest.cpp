@@ -304,5 +304,27 @@ TEST_F(WindowBehaviour, CalculateMovesTheFocusToTheControlAtFault) {
     EXPECT_EQ(model().lblBaseScore.caption(), "");
 }
 
+// The lists read the model's items in place: new items show once the window is refreshed,
+// decoded as the window shows every text of the data file.
+TEST_F(WindowBehaviour, ListsShowTheModelsItemsAfterTheyChange) {
+    start();
+    for (const char* name : {"ddGame", "ddSpaceFinish"}) {
+        SCOPED_TRACE(name);
+        DropDownList& list = *std::get<DropDownList*>(*model().control(name));
+        list.setClickHandler({});
+        list.clear();
+        list.append("First");
+        list.append("Caf\xE9");
+        list.setSelectedIndex(1);
+        window->refresh();
+        auto* combo = widget<QComboBox>(name);
+        ASSERT_EQ(combo->count(), 2);
+        EXPECT_EQ(combo->itemText(0), "First");
+        EXPECT_EQ(combo->itemText(1), QString::fromUtf8("Caf\u00E9"));
+        EXPECT_EQ(combo->currentIndex(), 1);
+        EXPECT_EQ(combo->currentText(), QString::fromUtf8("Caf\u00E9"));
+    }
+}
+
 }  // namespace
 }  // namespace ombrel::testing

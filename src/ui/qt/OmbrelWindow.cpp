@@ -3,16 +3,14 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCompleter>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QStringListModel>
-#include <QStyleFactory>
 #include <algorithm>
 #include <span>
 #include <stdexcept>
@@ -20,6 +18,7 @@
 #include <utility>
 
 #include "gamedata/TextEncoding.h"
+#include "ui/qt/ListItemsModel.h"
 #include "ui/qt/WindowAccessibility.h"
 #include "ui/qt/WindowFont.h"
 
@@ -95,38 +94,17 @@ std::optional<int> typedCharacter(const QKeyEvent& key) {
     return static_cast<int>(characters.front());
 }
 
-// Fusion gives a drop-down list's arrow 19 pixels, which leaves a four-digit date ("1750 AD")
-// no room in the design's 65-pixel date lists; a narrower arrow makes the room.
-class NarrowArrowStyle : public QProxyStyle {
-  public:
-    static constexpr int kNarrowedBy = 5;
-
-    explicit NarrowArrowStyle(QStyle* base) : QProxyStyle(base) {}
-
-    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
-                         const QWidget* widget) const override {
-        QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
-        if (control != CC_ComboBox) {
-            return rect;
-        }
-        // The edge between the edit field and the arrow moves towards the arrow's outer side.
-        const bool rightToLeft = option->direction == Qt::RightToLeft;
-        if (part == SC_ComboBoxArrow) {
-            if (rightToLeft) {
-                rect.setRight(rect.right() - kNarrowedBy);
-            } else {
-                rect.setLeft(rect.left() + kNarrowedBy);
-            }
-        } else if (part == SC_ComboBoxEditField) {
-            if (rightToLeft) {
-                rect.setLeft(rect.left() - kNarrowedBy);
-            } else {
-                rect.setRight(rect.right() + kNarrowedBy);
-            }
-        }
-        return rect;
-    }
-};
+// Makes `list` editable without what Qt builds for an edit field by default: setEditable()
+// builds the list's popup at once, and setLineEdit() builds a completer for a field that comes
+// without one. So the field comes with `standIn`, which is taken away again at once. Typed text
+// is committed by the program's own rule: Qt must neither complete it nor append it as an item.
+void giveEditField(QComboBox& list, QCompleter& standIn) {
+    auto* field = new QLineEdit(&list);
+    field->setCompleter(&standIn);
+    list.setLineEdit(field);
+    list.setCompleter(nullptr);
+    list.setInsertPolicy(QComboBox::NoInsert);
+}
 
 }  // namespace
 
@@ -170,8 +148,6 @@ OmbrelWindow::OmbrelWindow(OmbrelProgram& program, QWidget* parent)
     setWindowTitle(toQString(window.title));
     setFixedSize(toPixels(window.clientWidth), toPixels(window.clientHeight));
     setFont(windowFont());
-    listStyle_ = new NarrowArrowStyle(QStyleFactory::create(QApplication::style()->name()));
-    listStyle_->setParent(this);
 
     createWidgets();
     for (std::size_t i = 0; i < bindings_.size(); ++i) {
@@ -201,6 +177,7 @@ OmbrelWindow::~OmbrelWindow() {
 void OmbrelWindow::createWidgets() {
     const std::span<const ControlSpec> layout = windowLayout();
     bindings_.reserve(layout.size());
+    QCompleter editFieldStandIn;  // see giveEditField
     // Frames first, so that every control finds its container whatever the table's order.
     for (const bool framePass : {true, false}) {
         for (const ControlSpec& design : layout) {
@@ -216,14 +193,15 @@ void OmbrelWindow::createWidgets() {
             if (parent == nullptr) {
                 throw std::logic_error("no frame " + std::string(design.container));
             }
-            QWidget* created = createWidget(design, parent);
+            QWidget* created = createWidget(design, parent, editFieldStandIn);
             bindingIndexOf_[created] = bindings_.size();
             bindings_.push_back(Binding{&design, *control, created});
         }
     }
 }
 
-QWidget* OmbrelWindow::createWidget(const ControlSpec& design, QWidget* parent) {
+QWidget* OmbrelWindow::createWidget(const ControlSpec& design, QWidget* parent,
+                                    QCompleter& editFieldStandIn) {
     const ControlStyle& style = design.style;
     QWidget* created = nullptr;
     switch (design.kind) {
@@ -254,14 +232,8 @@ QWidget* OmbrelWindow::createWidget(const ControlSpec& design, QWidget* parent) 
             auto* list = new QComboBox(parent);
             // Editable before it is filled: the other way round costs three times as much.
             if (design.kind == ControlKind::EditableDropDownList) {
-                list->setEditable(true);
-                // Typed text is committed by the program's own rule: Qt must neither append
-                // it as an item nor complete it.
-                list->setInsertPolicy(QComboBox::NoInsert);
-                list->setCompleter(nullptr);
+                giveEditField(*list, editFieldStandIn);
             }
-            list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-            list->setStyle(listStyle_);
             created = list;
             break;
         }
@@ -282,11 +254,13 @@ QWidget* OmbrelWindow::createWidget(const ControlSpec& design, QWidget* parent) 
     }
     created->setObjectName(toQString(design.name));
     created->setGeometry(pixelRect(design.rect));
-    // Set on every widget, so that a bold frame caption does not pass its weight to the boxes
-    // inside the frame.
-    QFont font = this->font();
-    font.setBold(style.bold);
-    created->setFont(font);
+    // Set only where the weight differs from the container's (the plain boxes in the frame with
+    // a bold caption): a drop-down list given a font builds its popup at once.
+    if (style.bold != parent->font().bold()) {
+        QFont font = parent->font();
+        font.setBold(style.bold);
+        created->setFont(font);
+    }
     if (!style.tooltip.empty()) {
         created->setToolTip(toQString(style.tooltip));
     }
@@ -446,7 +420,12 @@ void OmbrelWindow::mirror(Binding& binding) {
 void OmbrelWindow::mirrorList(Binding& binding, const DropDownList& list) {
     auto* combo = static_cast<QComboBox*>(binding.widget);
     if (list.itemsRevision() != binding.shownItemsRevision) {
-        combo->setModel(itemModelFor(list.items()));
+        // The combo box reads the list's own items (see ListItemsModel).
+        if (auto* items = dynamic_cast<ListItemsModel*>(combo->model())) {
+            items->itemsChanged();
+        } else {
+            combo->setModel(new ListItemsModel(list, combo));
+        }
         binding.shownItemsRevision = list.itemsRevision();
         binding.shownRevision = kNotShown;
     }
@@ -462,23 +441,6 @@ void OmbrelWindow::mirrorList(Binding& binding, const DropDownList& list) {
             combo->setEditText(text);
         }
     }
-}
-
-QStringListModel* OmbrelWindow::itemModelFor(const std::vector<std::string>& items) {
-    const auto shared = std::ranges::find(sharedItems_, items, &SharedItems::items);
-    if (shared != sharedItems_.end()) {
-        return shared->model;
-    }
-    QStringList texts;
-    texts.reserve(static_cast<qsizetype>(items.size()));
-    for (const std::string& item : items) {
-        texts.append(shownText(item));
-    }
-    // The lists are filled once at start, so models that fall out of use are not worth
-    // collecting before the window goes.
-    auto* model = new QStringListModel(texts, this);
-    sharedItems_.push_back(SharedItems{items, model});
-    return model;
 }
 
 bool OmbrelWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -569,10 +531,6 @@ QWidget* OmbrelWindow::widget(std::string_view name) const {
 OmbrelWindow::Binding* OmbrelWindow::bindingOf(const QObject* widget) {
     const auto found = bindingIndexOf_.find(widget);
     return found == bindingIndexOf_.end() ? nullptr : &bindings_[found->second];
-}
-
-void useWindowStyle() {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 }
 
 }  // namespace ombrel

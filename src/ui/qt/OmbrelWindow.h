@@ -25,11 +25,11 @@
 
 #include "ui/Layout.h"
 #include "ui/OmbrelProgram.h"
+#include "ui/qt/WindowStyle.h"
 
 class QComboBox;
-class QStyle;
+class QCompleter;
 class QKeyEvent;
-class QStringListModel;
 
 namespace ombrel {
 
@@ -67,17 +67,10 @@ class OmbrelWindow : public QWidget {
         std::uint64_t shownItemsRevision = kNotShown;
     };
 
-    // Lists with the same items share one item model (the thirteen date lists hold the same
-    // 541 dates), which makes the window start faster.
-    struct SharedItems {
-        std::vector<std::string> items;
-        QStringListModel* model;
-    };
-
     class KeyRoleFilter;
 
     void createWidgets();
-    QWidget* createWidget(const ControlSpec& design, QWidget* parent);
+    QWidget* createWidget(const ControlSpec& design, QWidget* parent, QCompleter& editFieldStandIn);
     void connectUserEvents(std::size_t bindingIndex);
     void setUpFocusOrder();
     void connectSinks();
@@ -87,7 +80,6 @@ class OmbrelWindow : public QWidget {
 
     void mirror(Binding& binding);
     void mirrorList(Binding& binding, const DropDownList& list);
-    QStringListModel* itemModelFor(const std::vector<std::string>& items);
 
     // True when the key press is to be swallowed.
     bool filterTypedKey(TextBox& box, const QKeyEvent& key);
@@ -102,15 +94,10 @@ class OmbrelWindow : public QWidget {
     WindowModel& model_;
     std::vector<Binding> bindings_;
     std::unordered_map<const QObject*, std::size_t> bindingIndexOf_;
-    std::vector<SharedItems> sharedItems_;
     KeyRoleFilter* keyRoles_ = nullptr;
-    QStyle* listStyle_ = nullptr;  // the drop-down lists' style
     int actionDepth_ = 0;
     std::optional<std::string> pendingFocus_;
     bool ended_ = false;
 };
-
-// The widget style the fixed layout is measured in (Fusion), for the program and its tests.
-void useWindowStyle();
 
 }  // namespace ombrel

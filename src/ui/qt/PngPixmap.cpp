@@ -1,0 +1,13 @@
+#include "ui/qt/PngPixmap.h"
+
+#include <QImageReader>
+
+namespace ombrel {
+
+QPixmap pngPixmap(const QString& path) {
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
+}  // namespace ombrel

@@ -1,0 +1,76 @@
+#include "ui/qt/WindowStyle.h"
+
+#include <qdrawutil.h>
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <algorithm>
+
+#include "ui/qt/PngPixmap.h"
+
+namespace ombrel {
+
+WindowStyle::WindowStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+// Fusion gives a drop-down list's arrow 19 pixels, which leaves a four-digit date ("1750 AD")
+// no room in the design's 65-pixel date lists; a narrower arrow makes the room.
+QRect WindowStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
+                                  SubControl part, const QWidget* widget) const {
+    QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
+    if (control != CC_ComboBox) {
+        return rect;
+    }
+    // The edge between the edit field and the arrow moves towards the arrow's outer side.
+    const bool rightToLeft = option->direction == Qt::RightToLeft;
+    if (part == SC_ComboBoxArrow) {
+        if (rightToLeft) {
+            rect.setRight(rect.right() - kArrowNarrowedBy);
+        } else {
+            rect.setLeft(rect.left() + kArrowNarrowedBy);
+        }
+    } else if (part == SC_ComboBoxEditField) {
+        if (rightToLeft) {
+            rect.setLeft(rect.left() - kArrowNarrowedBy);
+        } else {
+            rect.setRight(rect.right() + kArrowNarrowedBy);
+        }
+    }
+    return rect;
+}
+
+// Fusion draws a group box's frame from a PNG image of its own, read through QPixmap, which
+// loads every image-format plugin at the first paint (see PngPixmap.h). This draws the same
+// frame as Fusion does (Qt 6.4), from the same image read without them.
+void WindowStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                                QPainter* painter, const QWidget* widget) const {
+    if (element != PE_FrameGroupBox) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    constexpr int kTopMargin = 3;                // above the frame
+    constexpr QMargins kCorners = {6, 6, 6, 6};  // of the image, drawn unstretched
+    int top = kTopMargin;
+    // The frame starts below the title's line; a box with neither title nor check box has none.
+    const auto* box = qobject_cast<const QGroupBox*>(widget);
+    if (box == nullptr || box->isCheckable() || !box->title().isEmpty()) {
+        top += std::max(pixelMetric(PM_ExclusiveIndicatorHeight, option, widget),
+                        option->fontMetrics.height());
+    }
+    qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), kCorners, groupBoxFrame());
+}
+
+const QPixmap& WindowStyle::groupBoxFrame() const {
+    if (groupBoxFrame_.isNull()) {
+        groupBoxFrame_ = pngPixmap(
+            QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
+    }
+    return groupBoxFrame_;
+}
+
+void useWindowStyle() {
+    QApplication::setStyle(new WindowStyle);
+}
+
+}  // namespace ombrel
