@@ -7,6 +7,7 @@ packages=(
     qt6-base-dev qt6-qpa-plugins   # the window (Widgets, and the offscreen platform for tests)
     libgtest-dev                   # unit tests
     fonts-liberation2              # the window's font where "MS Sans Serif" is missing
+    fonts-dejavu-core              # the font the window tests fall back to without Liberation
 )
 
 missing=()
