@@ -177,6 +177,15 @@ class ScenarioRunner {
             for (int code : typedCharacters(text.value_or(""))) {
                 box.typeAtEnd(code);
             }
+        } else if (command == "paste") {
+            const auto [name, text] = splitWord(requireArgument(command, rest));
+            TextBox& box = boxNamed(name, command);
+            // A paste reaches the box without passing its key filter.
+            std::string pasted = box.text();
+            for (int code : typedCharacters(text.value_or(""))) {
+                appendUtf8(pasted, static_cast<char32_t>(code));
+            }
+            box.setText(std::move(pasted));
         } else if (command == "clear") {
             boxNamed(requireArgument(command, rest), command).setText("");
         } else if (command == "option") {

@@ -5,6 +5,8 @@
 //   pick LIST N        the user picks item N of a drop-down list
 //   type BOX TEXT      the user types TEXT into a text box, character by character
 //                      (\b backspace, \xHH the character with that code, \\ a backslash)
+//   paste BOX TEXT     the user pastes TEXT at the end of the box's text: no key filter sees it
+//                      (the same escapes as type)
 //   clear BOX          the user empties the box without typing
 //   edit LIST TEXT     the user types TEXT into a list's edit field and commits it
 //   option NAME        the user chooses optBase or optFinal

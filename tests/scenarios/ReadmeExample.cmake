@@ -1,0 +1,28 @@
+# Runs the example scenario script of README.md exactly as it stands there, so that the two
+# cannot drift apart: the indented block after the "scenario example" marker.
+#   cmake -DRUNNER=ombrel-scenario -DREADME=README.md -DDATA=data/VRAL.dat -DWORK=dir -P this
+file(STRINGS ${README} lines)
+set(script "")
+set(state before)
+foreach(line IN LISTS lines)
+    if(state STREQUAL before)
+        if(line MATCHES "<!-- scenario example")
+            set(state marker)
+        endif()
+    elseif(line MATCHES "^    ")
+        string(SUBSTRING "${line}" 4 -1 command)
+        string(APPEND script "${command}\n")
+        set(state inside)
+    elseif(state STREQUAL inside)
+        break()
+    endif()
+endforeach()
+if(script STREQUAL "")
+    message(FATAL_ERROR "README.md holds no scenario example after its marker")
+endif()
+file(WRITE ${WORK}/readme-example.scn "${script}")
+execute_process(COMMAND ${RUNNER} ${DATA} ${WORK}/readme-example.scn
+                RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE errors)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "the README's example ends with ${status}:\n${errors}")
+endif()
