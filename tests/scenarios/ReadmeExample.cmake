@@ -1,6 +1,8 @@
 # Runs the example scenario script of README.md exactly as it stands there, so that the two
-# cannot drift apart: the indented block after the "scenario example" marker.
-#   cmake -DRUNNER=ombrel-scenario -DREADME=README.md -DDATA=data/VRAL.dat -DWORK=dir -P this
+# cannot drift apart: the indented block after the "scenario example" marker. It must pass,
+# and with WINDOW give the same through the Qt window (see CompareModes.cmake).
+#   cmake -DRUNNER=ombrel-scenario -DREADME=README.md -DDATA=data/VRAL.dat -DWORK=dir
+#         [-DWINDOW=ON] -P ReadmeExample.cmake
 file(STRINGS ${README} lines)
 set(script "")
 set(state before)
@@ -21,8 +23,5 @@ if(script STREQUAL "")
     message(FATAL_ERROR "README.md holds no scenario example after its marker")
 endif()
 file(WRITE ${WORK}/readme-example.scn "${script}")
-execute_process(COMMAND ${RUNNER} ${DATA} ${WORK}/readme-example.scn
-                RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE errors)
-if(NOT status EQUAL 0)
-    message(FATAL_ERROR "the README's example ends with ${status}:\n${errors}")
-endif()
+set(SCRIPT ${WORK}/readme-example.scn)
+include(${CMAKE_CURRENT_LIST_DIR}/CompareModes.cmake)

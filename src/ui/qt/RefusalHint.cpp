@@ -50,7 +50,6 @@ void RefusalHint::show(QWidget& anchor, const QString& reason) {
     }
     note_->move(place);
     note_->show();
-    note_->raise();
     timer_.start();
 }
 
