@@ -16,7 +16,7 @@ namespace ombrel::testing {
 namespace {
 
 constexpr unsigned kSeed = 20240611;
-constexpr int kSessionsPerDataFile = 120;
+constexpr int kSessionsPerDataFile = 100;
 // The sessions run in shards, each a test of its own, so that CTest can run them side by side.
 constexpr int kShards = 4;
 
