@@ -12,6 +12,7 @@ packages=(
     desktop-file-utils appstream groff-base  # checking the desktop entry, metainfo, manual pages
     dpkg-dev file lintian          # the Debian package: dependencies, and its check
     libxcb-damage0-dev xvfb        # the start-up benchmark (its probe, and its display)
+    fonts-dejavu-core              # the font the window tests fall back to without Liberation
 )
 
 missing=()

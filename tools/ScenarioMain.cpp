@@ -1,23 +1,49 @@
-// ombrel-scenario DATAFILE [SCRIPT]: runs a scenario script (from the file, or standard input)
-// against the headless program loaded on DATAFILE. See ScenarioRunner.h for the commands.
+// ombrel-scenario [--window] DATAFILE [SCRIPT]: runs a scenario script (from the file, or
+// standard input) against the program loaded on DATAFILE: without a screen, or with --window
+// through the real Qt window on the offscreen platform. See ScenarioRunner.h for the commands.
 
 #include <fstream>
 #include <iostream>
+#include <string_view>
+#include <vector>
 
 #include "ScenarioRunner.h"
+#ifdef OMBREL_SCENARIO_WINDOW
+#include "qt/WindowDriver.h"
+#endif
 
 int main(int argc, char** argv) {
-    if (argc < 2 || argc > 3) {
-        std::cerr << "usage: ombrel-scenario DATAFILE [SCRIPT]\n";
+    std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    const bool window = !arguments.empty() && arguments.front() == "--window";
+    if (window) {
+        arguments.erase(arguments.begin());
+    }
+    if (arguments.empty() || arguments.size() > 2) {
+        std::cerr << "usage: ombrel-scenario [--window] DATAFILE [SCRIPT]\n";
         return ombrel::kScenarioError;
     }
-    if (argc == 2) {
-        return ombrel::runScenario(argv[1], std::cin, std::cout, std::cerr);
+#ifndef OMBREL_SCENARIO_WINDOW
+    if (window) {
+        std::cerr << "ombrel-scenario: built without the window, so without --window\n";
+        return ombrel::kScenarioError;
     }
-    std::ifstream script(argv[2], std::ios::binary);
+#endif
+    const std::filesystem::path dataFile(arguments[0]);
+    const auto run = [&](std::istream& script) {
+#ifdef OMBREL_SCENARIO_WINDOW
+        if (window) {
+            return ombrel::runScenarioInWindow(dataFile, script, std::cout, std::cerr);
+        }
+#endif
+        return ombrel::runScenario(dataFile, script, std::cout, std::cerr);
+    };
+    if (arguments.size() == 1) {
+        return run(std::cin);
+    }
+    std::ifstream script{std::filesystem::path(arguments[1]), std::ios::binary};
     if (!script) {
-        std::cerr << argv[2] << ": cannot open the script\n";
+        std::cerr << arguments[1] << ": cannot open the script\n";
         return ombrel::kScenarioError;
     }
-    return ombrel::runScenario(argv[1], script, std::cout, std::cerr);
+    return run(script);
 }

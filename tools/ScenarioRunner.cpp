@@ -10,10 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "gamedata/GameDataReader.h"
+#include "HeadlessDriver.h"
 #include "gamedata/TextEncoding.h"
 #include "ui/Layout.h"
-#include "ui/OmbrelProgram.h"
 
 namespace ombrel {
 
@@ -80,9 +79,9 @@ std::pair<std::string_view, std::optional<std::string_view>> splitWord(std::stri
     return {line.substr(0, space), line.substr(space + 1)};
 }
 
-// The character codes of a typed text: UTF-8 decoded, with the escapes \b, \xHH and \\.
-std::vector<int> typedCharacters(std::string_view text) {
-    std::vector<int> codes;
+// The characters of a typed text: UTF-8 decoded, with the escapes \b, \xHH and \\.
+std::vector<char32_t> typedCharacters(std::string_view text) {
+    std::vector<char32_t> codes;
     for (std::size_t i = 0; i < text.size();) {
         const auto c = static_cast<unsigned char>(text[i]);
         if (c == '\\') {
@@ -96,7 +95,8 @@ std::vector<int> typedCharacters(std::string_view text) {
             } else if (rest.size() >= 3 && rest[0] == 'x' &&
                        std::isxdigit(static_cast<unsigned char>(rest[1])) &&
                        std::isxdigit(static_cast<unsigned char>(rest[2]))) {
-                codes.push_back(std::stoi(std::string(rest.substr(1, 2)), nullptr, 16));
+                codes.push_back(
+                    static_cast<char32_t>(std::stoi(std::string(rest.substr(1, 2)), nullptr, 16)));
                 i += 4;
             } else {
                 throw ScriptError{"unknown escape in \"" + std::string(text) +
@@ -107,39 +107,53 @@ std::vector<int> typedCharacters(std::string_view text) {
         // Up to the next escape, the characters as the text's UTF-8 gives them.
         const std::size_t escape = std::min(text.find('\\', i), text.size());
         for (char32_t character : decodeCharacters(text.substr(i, escape - i))) {
-            codes.push_back(static_cast<int>(character));
+            codes.push_back(character);
         }
         i = escape;
     }
     return codes;
 }
 
+// The control of the window's design named `name`, or nullptr.
+const ControlSpec* designOf(std::string_view name) {
+    for (const ControlSpec& design : windowLayout()) {
+        if (design.name == name) {
+            return &design;
+        }
+    }
+    return nullptr;
+}
+
+bool isList(ControlKind kind) {
+    return kind == ControlKind::DropDownList || kind == ControlKind::EditableDropDownList;
+}
+
+// Characters that no key types into an edit field (Qt's, for one, drops them).
+bool isControlCharacter(char32_t character) {
+    return character < 0x20 || (character >= 0x7F && character <= 0x9F);
+}
+
+std::string utf8(const std::vector<char32_t>& characters) {
+    std::string text;
+    for (const char32_t character : characters) {
+        appendUtf8(text, character);
+    }
+    return text;
+}
+
 class ScenarioRunner {
   public:
-    ScenarioRunner(const std::filesystem::path& dataFile, std::ostream& out, std::ostream& err)
-        : dataFile_(dataFile),
-          program_(std::make_unique<OmbrelProgram>(dataFile)),
-          out_(out),
-          err_(err) {
-        program_->fOmbrel.beepSink = [this] { ++beeps_; };
-        program_->fOmbrel.endProgramSink = [this] { ended_ = true; };
-    }
+    ScenarioRunner(ScenarioDriver& driver, std::ostream& out, std::ostream& err)
+        : driver_(driver), out_(out), err_(err) {}
 
     int run(std::istream& script) {
-        try {
-            if (auto loaded = program_->formLoad(); !loaded) {
-                err_ << loaded.error().message << '\n';
-                return kScenarioError;
-            }
-        } catch (const std::bad_alloc&) {
-            // Free what was built before the message needs memory of its own.
-            program_.reset();
-            err_ << tooLargeToLoad(dataFile_.native()).message << '\n';
+        if (auto failed = driver_.start()) {
+            err_ << *failed << '\n';
             return kScenarioError;
         }
         std::string line;
         int lineNumber = 0;
-        while (!ended_ && std::getline(script, line)) {
+        while (!driver_.ended() && std::getline(script, line)) {
             ++lineNumber;
             if (line.ends_with('\r')) {
                 line.pop_back();
@@ -163,53 +177,60 @@ class ScenarioRunner {
         if (command == "dump") {
             requireNoArgument(command, rest);
             for (const std::string& name : dumpNames()) {
-                out_ << name << '\t' << *valueOf(name) << '\n';
+                out_ << name << '\t' << driver_.value(name) << '\n';
             }
             out_ << "end\n";
         } else if (command == "expect") {
             const auto [name, expected] = splitWord(requireArgument(command, rest));
-            const auto actual = valueOf(name);
-            if (!actual) {
+            if (!hasValue(name)) {
                 throw ScriptError{"expect: unknown name \"" + std::string(name) + "\""};
             }
-            if (*actual != expected.value_or("")) {
+            const std::string actual = driver_.value(name);
+            if (actual != expected.value_or("")) {
                 err_ << "line " << lineNumber << ": " << name << " expected \""
-                     << expected.value_or("") << "\", actual \"" << *actual << "\"\n";
+                     << expected.value_or("") << "\", actual \"" << actual << "\"\n";
                 expectFailed_ = true;
             }
         } else if (command == "pick") {
             const auto [name, index] = splitWord(requireArgument(command, rest));
-            DropDownList& list = listNamed(name, command, false);
-            list.userPick(itemIndex(index.value_or(""), list));
+            requireList(name, command, false);
+            driver_.pick(name, itemIndex(index.value_or(""), driver_.itemCount(name)));
         } else if (command == "edit") {
             const auto [name, text] = splitWord(requireArgument(command, rest));
-            program_->commitTypedText(listNamed(name, command, true), text.value_or(""));
+            requireList(name, command, true);
+            for (const char32_t character : decodeCharacters(text.value_or(""))) {
+                if (isControlCharacter(character)) {
+                    throw ScriptError{"edit: \"" + std::string(text.value_or("")) +
+                                      "\" holds a control character, which no key types"};
+                }
+            }
+            driver_.edit(name, text.value_or(""));
         } else if (command == "type") {
             const auto [name, text] = splitWord(requireArgument(command, rest));
-            TextBox& box = boxNamed(name, command);
-            for (int code : typedCharacters(text.value_or(""))) {
-                box.typeAtEnd(code);
-            }
+            requireBox(name, command);
+            driver_.type(name, typedCharacters(text.value_or("")));
+        } else if (command == "paste") {
+            const auto [name, text] = splitWord(requireArgument(command, rest));
+            requireBox(name, command);
+            driver_.paste(name, utf8(typedCharacters(text.value_or(""))));
         } else if (command == "clear") {
-            boxNamed(requireArgument(command, rest), command).setText("");
+            const std::string_view name = requireArgument(command, rest);
+            requireBox(name, command);
+            driver_.clear(name);
         } else if (command == "option") {
             const std::string_view name = requireArgument(command, rest);
-            if (name == "optBase") {
-                program_->fOmbrel.optBase.choose();
-            } else if (name == "optFinal") {
-                program_->fOmbrel.optFinal.choose();
-            } else {
+            if (name != "optBase" && name != "optFinal") {
                 throw ScriptError{"option: unknown option button \"" + std::string(name) + "\""};
             }
+            driver_.choose(name);
         } else if (command == "click") {
             const std::string_view name = requireArgument(command, rest);
-            if (name == "cmdCalc") {
-                program_->fOmbrel.cmdCalc.click();
-            } else if (name == "cmdCancel") {
-                program_->fOmbrel.cmdCancel.click();
-                out_ << "ended\n";
-            } else {
+            if (name != "cmdCalc" && name != "cmdCancel") {
                 throw ScriptError{"click: unknown button \"" + std::string(name) + "\""};
+            }
+            driver_.click(name);
+            if (name == "cmdCancel") {
+                out_ << "ended\n";
             }
         } else {
             throw ScriptError{"unknown command \"" + std::string(command) + "\""};
@@ -231,87 +252,63 @@ class ScenarioRunner {
     }
 
     // A list the user can pick in; with `editable`, only those with an edit field.
-    DropDownList& listNamed(std::string_view name, std::string_view command, bool editable) {
-        const auto control = program_->fOmbrel.control(name);
-        if (control && std::holds_alternative<DropDownList*>(*control) &&
-            (!editable || controlSpec(name).kind == ControlKind::EditableDropDownList)) {
-            return *std::get<DropDownList*>(*control);
+    static void requireList(std::string_view name, std::string_view command, bool editable) {
+        const ControlSpec* design = designOf(name);
+        if (design == nullptr || !isList(design->kind) ||
+            (editable && design->kind != ControlKind::EditableDropDownList)) {
+            throw ScriptError{std::string(command) + ": unknown " +
+                              (editable ? "override or finish list" : "drop-down list") + " \"" +
+                              std::string(name) + "\""};
         }
-        throw ScriptError{std::string(command) + ": unknown " +
-                          (editable ? "override or finish list" : "drop-down list") + " \"" +
-                          std::string(name) + "\""};
     }
 
-    TextBox& boxNamed(std::string_view name, std::string_view command) {
-        const auto control = program_->fOmbrel.control(name);
-        if (control) {
-            if (TextBox* const* box = std::get_if<TextBox*>(&*control)) {
-                return **box;
-            }
+    static void requireBox(std::string_view name, std::string_view command) {
+        const ControlSpec* design = designOf(name);
+        if (design == nullptr || design->kind != ControlKind::TextBox) {
+            throw ScriptError{std::string(command) + ": unknown text box \"" + std::string(name) +
+                              "\""};
         }
-        throw ScriptError{std::string(command) + ": unknown text box \"" + std::string(name) +
-                          "\""};
     }
 
-    static int itemIndex(std::string_view text, const DropDownList& list) {
+    static int itemIndex(std::string_view text, int itemCount) {
         int index = -1;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), index);
         if (error != std::errc{} || end != text.data() + text.size() || index < 0 ||
-            index >= list.itemCount()) {
+            index >= itemCount) {
             throw ScriptError{"pick: \"" + std::string(text) + "\" is not an item from 0 to " +
-                              std::to_string(list.itemCount() - 1)};
+                              std::to_string(itemCount - 1)};
         }
         return index;
     }
 
-    // The dump's value of `name`, or nothing for a name the dump does not hold.
-    std::optional<std::string> valueOf(std::string_view name) {
-        if (name == "CurGame") {
-            return std::to_string(program_->code.CurGame);
+    // The names an expect can check: the program's values and every control that shows one.
+    static bool hasValue(std::string_view name) {
+        if (name == "CurGame" || name == "CurYear" || name == "beeps") {
+            return true;
         }
-        if (name == "CurYear") {
-            return std::to_string(program_->code.CurYear);
-        }
-        if (name == "beeps") {
-            return std::to_string(beeps_);
-        }
-        const auto control = program_->fOmbrel.control(name);
-        if (!control) {
-            return std::nullopt;
-        }
-        struct Value {
-            std::optional<std::string> operator()(const Label* label) const {
-                return label->caption();
-            }
-            std::optional<std::string> operator()(const TextBox* box) const { return box->text(); }
-            std::optional<std::string> operator()(const DropDownList* list) const {
-                return std::to_string(list->selectedIndex());
-            }
-            std::optional<std::string> operator()(const OptionButton* option) const {
-                return option->value() ? "1" : "0";
-            }
-            std::optional<std::string> operator()(const CommandButton*) const {
-                return std::nullopt;
-            }
-            std::optional<std::string> operator()(const Frame*) const { return std::nullopt; }
-        };
-        return std::visit(Value{}, *control);
+        const ControlSpec* design = designOf(name);
+        return design != nullptr &&
+               (design->kind == ControlKind::Label || design->kind == ControlKind::TextBox ||
+                isList(design->kind) || design->kind == ControlKind::OptionButton);
     }
 
-    std::filesystem::path dataFile_;
-    std::unique_ptr<OmbrelProgram> program_;
+    ScenarioDriver& driver_;
     std::ostream& out_;
     std::ostream& err_;
-    int beeps_ = 0;
-    bool ended_ = false;
     bool expectFailed_ = false;
 };
 
 }  // namespace
 
+int runScenario(ScenarioDriver& driver, std::istream& script, std::ostream& out,
+                std::ostream& err) {
+    return ScenarioRunner(driver, out, err).run(script);
+}
+
 int runScenario(const std::filesystem::path& dataFile, std::istream& script, std::ostream& out,
                 std::ostream& err) {
-    return ScenarioRunner(dataFile, out, err).run(script);
+    HeadlessDriver driver(dataFile);
+    return runScenario(driver, script, out, err);
 }
 
 }  // namespace ombrel

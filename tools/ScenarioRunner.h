@@ -1,22 +1,26 @@
 #pragma once
-// Drives the headless program as a user would, from a script of plain commands, for tests and
-// for anyone reproducing a report.
+// Drives the program as a user would, from a script of plain commands, for tests and for anyone
+// reproducing a report: without a screen, or through the real Qt window (see ScenarioDriver).
 //
 //   pick LIST N        the user picks item N of a drop-down list
 //   type BOX TEXT      the user types TEXT into a text box, character by character
 //                      (\b backspace, \xHH the character with that code, \\ a backslash)
+//   paste BOX TEXT     the user pastes TEXT at the end of the box's text: no key filter sees it
+//                      (the same escapes as type)
 //   clear BOX          the user empties the box without typing
 //   edit LIST TEXT     the user types TEXT into a list's edit field and commits it
 //   option NAME        the user chooses optBase or optFinal
 //   click cmdCalc      "Calculate"; click cmdCancel: "Cancel", which prints "ended" and stops
 //   dump               prints the state, one NAME<TAB>VALUE line each, then "end"
-//   expect NAME VALUE  checks one of the dumped values
+//   expect NAME VALUE  checks one of the dumped values (or any label, box, list or option)
 // Blank lines and lines starting with '#' are skipped. Only dump and "ended" write to the
 // output; diagnostics go to the error stream.
 
 #include <filesystem>
 #include <istream>
 #include <ostream>
+
+#include "ScenarioDriver.h"
 
 namespace ombrel {
 
@@ -26,7 +30,10 @@ enum ScenarioExit {
     kScenarioError = 2,         // a script error, or the data file could not be loaded
 };
 
-// Loads the program on `dataFile`, then runs the script's lines in order.
+// Starts the program through `driver`, then runs the script's lines in order.
+int runScenario(ScenarioDriver& driver, std::istream& script, std::ostream& out, std::ostream& err);
+
+// The same without a screen, on the window model loaded from `dataFile`.
 int runScenario(const std::filesystem::path& dataFile, std::istream& script, std::ostream& out,
                 std::ostream& err);
 

@@ -14,16 +14,17 @@ namespace {
 struct ConditionLists {
     std::string_view overrideList;
     std::string_view finishList;
-    bool conquest;  // the ratio is finish over override, not override over finish
+    bool conquest;          // the ratio is finish over override, not override over finish
+    std::string_view name;  // as a refusal names the condition to the user
 };
 
 constexpr std::array<ConditionLists, kVictoryConditions> kConditions = {{
-    {"ddConquest", "ddConquestFinish", true},
-    {"dd20K", "dd20KFinish", false},
-    {"dd100K", "dd100KFinish", false},
-    {"ddDiplomatic", "ddDiplomaticFinish", false},
-    {"ddDomination", "ddDominationFinish", false},
-    {"ddSpace", "ddSpaceFinish", false},
+    {"ddConquest", "ddConquestFinish", true, "conquest"},
+    {"dd20K", "dd20KFinish", false, "cultural 20K"},
+    {"dd100K", "dd100KFinish", false, "cultural 100K"},
+    {"ddDiplomatic", "ddDiplomaticFinish", false, "diplomatic"},
+    {"ddDomination", "ddDominationFinish", false, "domination"},
+    {"ddSpace", "ddSpaceFinish", false, "space race"},
 }};
 
 constexpr int kLastYear = 2050;
@@ -47,19 +48,19 @@ std::expected<std::string, CalculationFault> baseScoreCaption(const CalculationI
         return in.score;
     }
     if (!in.yearPoints) {
-        return faultAt("ddGame", "Final mode needs a chosen game for its year points");
+        return faultAt("ddGame", "a final score needs a chosen game");
     }
     const auto yearsLeft = narrowed<int16_t>(kLastYear - in.curYear);
     if (!yearsLeft) {
-        return faultAt("ddTurn", "the years left to 2050 do not fit 16 bits");
+        return faultAt("ddTurn", "the years from this turn to 2050 are too many");
     }
     const auto deduction = narrowed<int16_t>(int64_t{*in.yearPoints} * *yearsLeft);
     if (!deduction) {
-        return faultAt("ddTurn", "the year points times the years left do not fit 16 bits");
+        return faultAt("ddTurn", "the deduction for the years to 2050 is too large at this turn");
     }
     const auto score = parseDecimal(in.score);
     if (!score) {
-        return faultAt("txtScore", "the score is not a number");
+        return faultAt("txtScore", "the score must be a number");
     }
     return formatPlainDecimal(*score - *deduction);
 }
@@ -69,7 +70,7 @@ std::expected<double, CalculationFault> growthRate(const CalculationInputs& in,
     if (!in.overrideGrowth.empty()) {
         const auto rate = parseDecimal(in.overrideGrowth);
         if (!rate) {
-            return faultAt("txtOvrGrowth", "the growth override is not a number");
+            return faultAt("txtOvrGrowth", "the growth override must be a number");
         }
         return *rate;
     }
@@ -78,24 +79,33 @@ std::expected<double, CalculationFault> growthRate(const CalculationInputs& in,
     }
     const auto rate = parseDecimal(growthCaption);
     if (!rate) {
-        return faultAt("lblGrowth", "the kept growth trend is not a number");
+        return faultAt("lblGrowth", "the growth trend shown is not a number");
     }
     return *rate;
 }
 
+// Said of the history box at fault, beside which the window shows it.
 std::string trendReason(const TrendFault& fault) {
-    const std::string box = "history box " + std::to_string(fault.box);
     switch (fault.problem) {
         case TrendProblem::NotANumber:
-            return box + " is not a number";
+            return "this score must be a number";
         case TrendProblem::OutOfRange:
-            return box + " or its step from the previous box does not fit 16 bits";
+            return "this score, or its change from the one before, lies outside -32768 to 32767";
         case TrendProblem::ZeroDivisor:
-            return box + " holds 0 and is followed by a filled box, so it would divide by 0";
+            return "a score of 0 can only come last: growth from 0 cannot be measured";
         case TrendProblem::NoStep:
-            return box + " is empty while box 0 is filled: there is no step to average";
+            return "a growth trend needs a second score here";
     }
-    return box + " is at fault";
+    return "this score cannot be used";
+}
+
+// What a refusal says of a value that left the range it must lie in.
+std::string_view beyond(double value) {
+    return value < 0 ? "too far below 0" : "too large";
+}
+
+std::string_view beyond(std::string_view numberText) {
+    return beyond(numberText.starts_with('-') ? -1.0 : 1.0);
 }
 
 struct Projection {
@@ -120,8 +130,8 @@ std::expected<std::string, CalculationFault> conditionEstimate(const Projection&
             const auto next = roundToInt32(increment + static_cast<double>(projected));
             if (!next) {
                 return faultAt(projection.rateIsTyped ? "txtOvrGrowth" : "txtScore",
-                               "the projected score at turn " + std::to_string(turn) +
-                                   " does not fit 32 bits");
+                               "the score grown to the " + std::string(lists.name) +
+                                   " finish date is " + std::string(beyond(increment)));
             }
             projected = *next;
             projectedOnce = true;
@@ -129,15 +139,18 @@ std::expected<std::string, CalculationFault> conditionEstimate(const Projection&
     }
     const auto scaled = narrowed<int32_t>(int64_t{projected} * 10000);
     if (!scaled) {
+        const std::string score =
+            projectedOnce ? "the score grown to the " + std::string(lists.name) + " finish date"
+                          : std::string("the base score");
         return faultAt(projectedOnce && projection.rateIsTyped ? "txtOvrGrowth" : "txtScore",
-                       "the projected score " + std::to_string(projected) +
-                           " times 10000 does not fit 32 bits");
+                       score + " must lie between -214748 and 214748");
     }
     const double numerator = lists.conquest ? finishTurn : overrideTurn;
     const double denominator = lists.conquest ? overrideTurn : finishTurn;
     if (denominator == 0.0) {
         return faultAt(lists.conquest ? lists.overrideList : lists.finishList,
-                       "the turn that divides the finish factor is turn 0");
+                       lists.conquest ? "the conquest override must not be the first turn, 4000 BC"
+                                      : "the finish date must not be the first turn, 4000 BC");
     }
     const double share = static_cast<double>(*scaled) / static_cast<double>(maxScore);
     const double factor = (numerator * 0.15) / denominator + 1.0;
@@ -162,7 +175,9 @@ std::expected<std::optional<CalculationResults>, CalculationFault> calculate(
     // Read back from the caption, so the numbers are exactly those the user sees.
     const auto base = parseDecimal(results.baseScore);
     if (!base) {
-        return faultAt("txtScore", "the score is not a number");
+        return faultAt("txtScore", base.error() == NumberError::NotANumber
+                                       ? "the score must be a number"
+                                       : "the score is " + std::string(beyond(results.baseScore)));
     }
 
     const auto trend = growthTrendCaption(in.history);
@@ -179,17 +194,18 @@ std::expected<std::optional<CalculationResults>, CalculationFault> calculate(
 
     const auto roundedDownBase = roundToInt32(std::floor(*base));
     if (!roundedDownBase) {
-        return faultAt("txtScore", "the base score does not fit 32 bits");
+        return faultAt("txtScore", "the score is " + std::string(beyond(*base)));
     }
     const auto maxScore = parseInt32(in.maxScore);
     if (!maxScore) {
-        return faultAt("txtMaxScore", in.maxScore.empty() ? "the maximum score is empty"
-                                      : maxScore.error() == NumberError::NotANumber
-                                          ? "the maximum score is not a number"
-                                          : "the maximum score does not fit 32 bits");
+        return faultAt("txtMaxScore",
+                       in.maxScore.empty() ? "the maximum score must not be empty"
+                       : maxScore.error() == NumberError::NotANumber
+                           ? "the maximum score must be a number"
+                           : "the maximum score is " + std::string(beyond(in.maxScore)));
     }
     if (*maxScore == 0) {
-        return faultAt("txtMaxScore", "the maximum score is 0");
+        return faultAt("txtMaxScore", "the maximum score must not be 0");
     }
 
     const Projection projection{*roundedDownBase, *rate, !in.overrideGrowth.empty(), !in.finalMode,

@@ -43,7 +43,7 @@ struct CalculationResults {
 
 struct CalculationFault {
     std::string control;  // name of the control at fault, e.g. "txtMaxScore", "txtTurnScore(3)"
-    std::string reason;   // plain words, for diagnostics only
+    std::string reason;   // what is wrong, in short plain words the window shows the user
 };
 
 // nullopt when txtScore is empty: nothing happens, not even the growth trend. Otherwise the

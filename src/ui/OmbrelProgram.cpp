@@ -169,6 +169,7 @@ void OmbrelProgram::cmdCalcClick() {
     if (!results) {
         w.beep();
         w.requestFocus(results.error().control);
+        w.reportRefusal(results.error().control, results.error().reason);
         return;
     }
     if (!*results) {
@@ -187,15 +188,16 @@ void OmbrelProgram::cmdCancelClick() {
     fOmbrel.endProgram();
 }
 
-void OmbrelProgram::commitTypedText(DropDownList& list, std::string_view text) {
+bool OmbrelProgram::commitTypedText(DropDownList& list, std::string_view text) {
     const std::string_view wanted = trimSpaces(text);
     for (int item = 0; item < list.itemCount(); ++item) {
         if (equalIgnoringCase(list.itemText(item), wanted)) {
             list.userPick(item);
-            return;
+            return true;
         }
     }
     fOmbrel.beep();
+    return false;
 }
 
 }  // namespace ombrel

@@ -35,8 +35,8 @@ class OmbrelProgram {
     // A text typed into the edit field of an override or finish list is committed (Enter, or
     // the focus leaving the list): a text equal to one of the list's items, ignoring case and
     // surrounding spaces, selects that item as a user pick would; any other text beeps and
-    // changes nothing, so the field shows the selected item again.
-    void commitTypedText(DropDownList& list, std::string_view text);
+    // changes nothing, so the field shows the selected item again. False when it was refused.
+    bool commitTypedText(DropDownList& list, std::string_view text);
 
   private:
     void ddGameClick();

@@ -141,4 +141,10 @@ void WindowModel::requestFocus(std::string_view controlName) {
     }
 }
 
+void WindowModel::reportRefusal(std::string_view controlName, std::string_view reason) {
+    if (refusalSink) {
+        refusalSink(controlName, reason);
+    }
+}
+
 }  // namespace ombrel

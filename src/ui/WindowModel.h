@@ -1,7 +1,7 @@
 #pragma once
 // The headless window fOmbrel: its 82 controls under their design names, with the design
 // texts of the layout table, and the window-level services the handlers use (the beep,
-// ending the program, moving the focus).
+// ending the program, moving the focus, saying why an action was refused).
 //
 // It holds state and nothing else: the handlers that give the controls their behaviour are
 // wired in by OmbrelProgram, and the Qt window draws it. Anything that needs a control by
@@ -70,10 +70,13 @@ class WindowModel {
     std::function<void()> beepSink;
     std::function<void()> endProgramSink;
     std::function<void(std::string_view controlName)> focusSink;
+    // The control at fault and the reason in plain words; the beep has already sounded.
+    std::function<void(std::string_view controlName, std::string_view reason)> refusalSink;
 
     void beep();
     void endProgram();
     void requestFocus(std::string_view controlName);
+    void reportRefusal(std::string_view controlName, std::string_view reason);
 
   private:
     std::optional<ControlRef> lookUp(std::string_view name);

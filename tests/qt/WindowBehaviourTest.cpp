@@ -1,16 +1,20 @@
 // The window as a view of the program: user events become model operations, the model shows
 // in the widgets, and the keys keep their roles (Tab walk, Enter, Esc, typed characters).
 
+#include <QtTest/qtestspontaneevent.h>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QWheelEvent>
 #include <string>
 #include <vector>
 
 #include "WindowFixture.h"
+#include "ui/qt/RefusalHint.h"
 
 namespace ombrel::testing {
 namespace {
@@ -247,7 +251,8 @@ TEST_F(WindowBehaviour, TypedCharactersPassTheKeyFilterOrBeep) {
 }
 
 // Typed text in an edit field changes nothing until Enter or the focus leaves the list; then
-// a date selects its turn as a pick would, and anything else beeps and is replaced.
+// a date selects its turn as a pick would, and anything else beeps and is replaced. Enter goes on
+// to Calculate only after a date.
 TEST_F(WindowBehaviour, TextTypedIntoAListIsCommittedOnEnterOrFocusOut) {
     struct Case {
         const char* name;
@@ -286,22 +291,115 @@ TEST_F(WindowBehaviour, TextTypedIntoAListIsCommittedOnEnterOrFocusOut) {
         EXPECT_EQ(finish->currentIndex(), list.selectedIndex());
         EXPECT_EQ(finish->currentText().toStdString(), shown);
         EXPECT_EQ(beeps, c.beeps);
-        EXPECT_EQ(calculates, c.commit == Qt::Key_Return ? 1 : 0);
+        EXPECT_EQ(calculates, c.commit == Qt::Key_Return && c.shown != nullptr ? 1 : 0);
     }
 }
 
-TEST_F(WindowBehaviour, CalculateMovesTheFocusToTheControlAtFault) {
+// Opening a list's popup, the first time as any later time, neither commits nor drops the text
+// typed into its edit field; leaving the field then commits it.
+TEST_F(WindowBehaviour, OpeningThePopupKeepsTheTypedText) {
     start();
-    focus("txtMaxScore");
-    widget<QLineEdit>("txtMaxScore")->selectAll();
-    press(Qt::Key_Delete);
-    ASSERT_EQ(model().txtMaxScore.text(), "");
+    auto* finish = widget<QComboBox>("ddSpaceFinish");
+    const int before = model().ddSpaceFinish.selectedIndex();
+    focus("ddSpaceFinish");
+    finish->lineEdit()->selectAll();
+    QTest::keyClicks(finish, "1601 A");
+    for (const int opening : {1, 2}) {
+        SCOPED_TRACE(opening);
+        press(Qt::Key_F4);
+        ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+        QTest::keyClick(QApplication::activePopupWidget()->windowHandle(), Qt::Key_Escape);
+        ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+        // The offscreen platform leaves the closed popup the active window; a window system
+        // gives the window its focus back.
+        window->activateWindow();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(focusName(), "ddSpaceFinish");
+        EXPECT_EQ(finish->currentText(), "1601 A");
+        EXPECT_EQ(model().ddSpaceFinish.selectedIndex(), before);
+        EXPECT_EQ(beeps, 0);
+    }
+    press(Qt::Key_Tab);
+    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(finish->currentText().toStdString(), model().ddSpaceFinish.itemText(before));
+}
+
+// The wheel over a list that has no focus changes nothing: it used to pick another game, which
+// replaces the dates and the maximum score the user had set. Over the focused list it picks.
+TEST_F(WindowBehaviour, TheWheelPicksOnlyInTheFocusedList) {
+    struct Case {
+        const char* list;
+        bool focused;
+        int moves;  // by how many items the wheel notch moves the selection
+    };
+    const Case cases[] = {
+        {"ddGame", false, 0},
+        {"ddConquestFinish", false, 0},
+        {"ddTurn", true, -1},
+    };
+    start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list);
+        focus(c.focused ? c.list : "txtScore");
+        auto* list = widget<QComboBox>(c.list);
+        const DropDownList& shown = *std::get<DropDownList*>(*model().control(c.list));
+        const int before = shown.selectedIndex();
+        // One notch up, as the window system delivers it, to whatever lies under the pointer.
+        const QPoint at = list->rect().center();
+        QWidget* under = list->childAt(at) != nullptr ? list->childAt(at) : list;
+        QWheelEvent wheel(under->mapFrom(list, at), list->mapToGlobal(at), {}, {0, 120},
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&wheel);
+        qApp->notify(under, &wheel);
+        EXPECT_EQ(focusName().toStdString(), c.focused ? c.list : "txtScore");
+        EXPECT_EQ(shown.selectedIndex(), before + c.moves);
+        EXPECT_EQ(list->currentIndex(), before + c.moves);
+    }
+    EXPECT_EQ(beeps, 0);
+}
+
+// A refused Calculate beeps, moves the focus to the control at fault and says why beside it
+// until the next key press; the results stay. A swallowed keystroke only beeps.
+TEST_F(WindowBehaviour, ARefusedCalculateSaysWhyBesideTheControlAtFault) {
+    struct Case {
+        const char* box;
+        const char* typed;
+        const char* atFault;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"txtTurnScore(0)", "1000", "txtTurnScore(1)", "a growth trend needs a second score here"},
+        {"txtMaxScore", "0", "txtMaxScore", "the maximum score must not be 0"},
+    };
+    start();
     focus("txtScore");
     pressKeys(widget("txtScore"), typing("5000"));
-    press(Qt::Key_Return);
-    EXPECT_EQ(focusName(), "txtMaxScore");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.atFault);
+        beeps = 0;
+        focus(c.box);
+        widget<QLineEdit>(c.box)->selectAll();
+        pressKeys(widget(c.box), typing(c.typed));
+        QTest::mouseClick(widget("cmdCalc"), Qt::LeftButton);
+        EXPECT_EQ(beeps, 1);
+        EXPECT_EQ(focusName().toStdString(), c.atFault);
+        EXPECT_EQ(model().lblBaseScore.caption(), "");
+        const QLabel* hint = window->refusalHint().shown();
+        ASSERT_NE(hint, nullptr);
+        EXPECT_EQ(hint->text().toStdString(), c.reason);
+        QWidget* atFault = widget(c.atFault);
+        EXPECT_EQ(hint->pos(), atFault->mapToGlobal(QPoint(0, atFault->height())));
+        press(Qt::Key_Right);
+        EXPECT_EQ(window->refusalHint().shown(), nullptr);
+        focus(c.box);
+        widget<QLineEdit>(c.box)->selectAll();
+        press(Qt::Key_Delete);
+    }
+    beeps = 0;
+    focus("txtScore");
+    pressKeys(widget("txtScore"), typing("x"));
     EXPECT_EQ(beeps, 1);
-    EXPECT_EQ(model().lblBaseScore.caption(), "");
+    EXPECT_EQ(window->refusalHint().shown(), nullptr);
 }
 
 // The lists read the model's items in place: new items show once the window is refreshed,

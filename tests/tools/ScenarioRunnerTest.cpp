@@ -81,6 +81,9 @@ TEST(ScenarioRunnerTest, ExitStatusAndDiagnostics) {
          "line 1: type: unknown text box \"ddTurn\"\n"},
         {"bad escape", "type txtScore \\q\n", kScenarioError, "",
          "line 1: unknown escape in \"\\q\" (use \\b, \\xHH or \\\\)\n"},
+        {"no key types a control character into an edit field", "edit ddConquest 1600\tAD\n",
+         kScenarioError, "",
+         "line 1: edit: \"1600\tAD\" holds a control character, which no key types\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

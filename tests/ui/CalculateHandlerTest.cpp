@@ -16,6 +16,10 @@ class CalculateHandlerTest : public testing::ProgramFixture {
     void SetUp() override {
         start(kGame);
         window().focusSink = [this](std::string_view name) { focused = name; };
+        window().refusalSink = [this](std::string_view name, std::string_view reason) {
+            refusedAt = name;
+            refusal = reason;
+        };
     }
 
     std::vector<std::string> shownCaptions() {
@@ -35,6 +39,8 @@ class CalculateHandlerTest : public testing::ProgramFixture {
     }
 
     std::string focused;
+    std::string refusedAt;
+    std::string refusal;
 };
 
 TEST_F(CalculateHandlerTest, FinalModeExampleFillsEveryResult) {
@@ -69,49 +75,72 @@ TEST_F(CalculateHandlerTest, AnEmptyScoreChangesNothing) {
     EXPECT_EQ(beeps, 0);
 }
 
-TEST_F(CalculateHandlerTest, InputBeyondTheLimitsBeepsAndWritesNothing) {
+// The refusal beeps, points at the control and says why in the words the window shows.
+TEST_F(CalculateHandlerTest, InputBeyondTheLimitsIsRefusedAndWritesNothing) {
     struct Case {
         const char* name;
         std::function<void(WindowModel&)> act;
         const char* control;
+        const char* reason;
     };
     const Case cases[] = {
         {"history box not a number", [](WindowModel& w) { w.txtTurnScore[1].setText("1x"); },
-         "txtTurnScore(1)"},
+         "txtTurnScore(1)", "this score must be a number"},
         {"history score beyond 16 bits", [](WindowModel& w) { w.txtTurnScore[2].setText("40000"); },
-         "txtTurnScore(2)"},
+         "txtTurnScore(2)",
+         "this score, or its change from the one before, lies outside -32768 to 32767"},
         {"history score 0 before a filled box",
-         [](WindowModel& w) { w.txtTurnScore[1].setText("0"); }, "txtTurnScore(1)"},
+         [](WindowModel& w) { w.txtTurnScore[1].setText("0"); }, "txtTurnScore(1)",
+         "a score of 0 can only come last: growth from 0 cannot be measured"},
         {"box 0 alone",
          [](WindowModel& w) {
              w.txtTurnScore[1].setText("");
              w.txtTurnScore[2].setText("");
          },
-         "txtTurnScore(1)"},
+         "txtTurnScore(1)", "a growth trend needs a second score here"},
         {"override rate not a number", [](WindowModel& w) { w.txtOvrGrowth.setText("1.2.3"); },
-         "txtOvrGrowth"},
+         "txtOvrGrowth", "the growth override must be a number"},
         {"override rate a lone point", [](WindowModel& w) { w.txtOvrGrowth.setText("."); },
-         "txtOvrGrowth"},
-        {"maximum score empty", [](WindowModel& w) { w.txtMaxScore.setText(""); }, "txtMaxScore"},
-        {"maximum score 0", [](WindowModel& w) { w.txtMaxScore.setText("0"); }, "txtMaxScore"},
+         "txtOvrGrowth", "the growth override must be a number"},
+        {"override rate growing the score too far",
+         [](WindowModel& w) { w.txtOvrGrowth.setText("100000"); }, "txtOvrGrowth",
+         "the score grown to the conquest finish date is too large"},
+        {"maximum score empty", [](WindowModel& w) { w.txtMaxScore.setText(""); }, "txtMaxScore",
+         "the maximum score must not be empty"},
+        {"maximum score 0", [](WindowModel& w) { w.txtMaxScore.setText("0"); }, "txtMaxScore",
+         "the maximum score must not be 0"},
         {"maximum score beyond 32 bits",
-         [](WindowModel& w) { w.txtMaxScore.setText("3000000000"); }, "txtMaxScore"},
-        {"score pasted as text", [](WindowModel& w) { w.txtScore.setText("12a"); }, "txtScore"},
+         [](WindowModel& w) { w.txtMaxScore.setText("3000000000"); }, "txtMaxScore",
+         "the maximum score is too large"},
+        {"maximum score pasted with a letter", [](WindowModel& w) { w.txtMaxScore.setText("6k"); },
+         "txtMaxScore", "the maximum score must be a number"},
+        {"score pasted as text", [](WindowModel& w) { w.txtScore.setText("12a"); }, "txtScore",
+         "the score must be a number"},
+        {"score pasted far below 0", [](WindowModel& w) { w.txtScore.setText("-3000000000"); },
+         "txtScore", "the score is too far below 0"},
         {"score too large for P x 10000", [](WindowModel& w) { w.txtScore.setText("300000"); },
-         "txtScore"},
+         "txtScore",
+         "the score grown to the conquest finish date must lie between -214748 and "
+         "214748"},
+        {"final score too large for P x 10000",
+         [](WindowModel& w) {
+             w.optFinal.choose();
+             w.txtScore.setText("300000");
+         },
+         "txtScore", "the base score must lie between -214748 and 214748"},
         {"conquest override turn 0 divides the ratio",
          [](WindowModel& w) {
              w.optFinal.choose();
              w.ddTurn.userPick(0);  // 6050 years left at 2 points: a deduction of 12100 fits
              w.ddConquest.userPick(0);
          },
-         "ddConquest"},
+         "ddConquest", "the conquest override must not be the first turn, 4000 BC"},
         {"finish turn 0 divides the ratio",
          [](WindowModel& w) {
              w.ddTurn.userPick(0);
              w.dd20KFinish.userPick(0);
          },
-         "dd20KFinish"},
+         "dd20KFinish", "the finish date must not be the first turn, 4000 BC"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -128,6 +157,8 @@ TEST_F(CalculateHandlerTest, InputBeyondTheLimitsBeepsAndWritesNothing) {
         w.cmdCalc.click();
         EXPECT_EQ(beeps, 1);
         EXPECT_EQ(focused, c.control);
+        EXPECT_EQ(refusedAt, c.control);
+        EXPECT_EQ(refusal, c.reason);
         EXPECT_EQ(shownCaptions(), before);
     }
 }

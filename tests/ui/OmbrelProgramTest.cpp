@@ -262,22 +262,23 @@ TEST_F(OmbrelProgramTest, TypedDatesAreCommittedAsPicks) {
     struct Case {
         const char* name;
         const char* typed;
+        bool committed;
         int finish;
         int beeps;
     };
     const Case cases[] = {
-        {"exact date", "1600 AD", 310, 0},
-        {"case and spaces ignored", "  1600 ad ", 310, 0},
-        {"the current turn runs the finish guard", "10 AD", 128, 1},
-        {"before the current turn", "10 BC", 128, 2},
-        {"no such date", "1601 AD", 290, 1},
-        {"not a date", "soon", 290, 1},
-        {"the date already selected", "1500 AD", 290, 0},
+        {"exact date", "1600 AD", true, 310, 0},
+        {"case and spaces ignored", "  1600 ad ", true, 310, 0},
+        {"the current turn runs the finish guard", "10 AD", true, 128, 1},
+        {"before the current turn", "10 BC", true, 128, 2},
+        {"no such date", "1601 AD", false, 290, 1},
+        {"not a date", "soon", false, 290, 1},
+        {"the date already selected", "1500 AD", true, 290, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         start(kExample);
-        program->commitTypedText(window().ddConquestFinish, c.typed);
+        EXPECT_EQ(program->commitTypedText(window().ddConquestFinish, c.typed), c.committed);
         EXPECT_EQ(window().ddConquestFinish.selectedIndex(), c.finish);
         EXPECT_EQ(beeps, c.beeps);
     }

@@ -20,6 +20,9 @@
 #include "gamedata/TextEncoding.h"
 #include "ui/qt/ListItemsModel.h"
 #include "ui/qt/WindowAccessibility.h"
+#include "ui/qt/ListWheelGuard.h"
+#include "ui/qt/RefusalHint.h"
+#include "ui/qt/TextFitting.h"
 #include "ui/qt/WindowFont.h"
 
 namespace ombrel {
@@ -155,8 +158,11 @@ OmbrelWindow::OmbrelWindow(OmbrelProgram& program, QWidget* parent)
     }
     setUpFocusOrder();
     setUpAccessibility(*this, model_);
+    refusalHint_ = new RefusalHint(*this);
     connectSinks();
     refresh();
+    fitTextsToBoxes();
+    new ListWheelGuard(*this);
 
     keyRoles_ = new KeyRoleFilter(*this);
     qApp->installEventFilter(keyRoles_);
@@ -169,6 +175,7 @@ OmbrelWindow::OmbrelWindow(OmbrelProgram& program, QWidget* parent)
 OmbrelWindow::~OmbrelWindow() {
     model_.focusSink = nullptr;
     model_.endProgramSink = nullptr;
+    model_.refusalSink = nullptr;
     if (QCoreApplication* application = QCoreApplication::instance()) {
         application->removeEventFilter(keyRoles_);
     }
@@ -347,6 +354,46 @@ void OmbrelWindow::connectSinks() {
         close();
         QCoreApplication::quit();
     };
+    model_.refusalSink = [this](std::string_view controlName, std::string_view reason) {
+        if (QWidget* atFault = widget(controlName)) {
+            refusalHint_->show(*atFault, toQString(reason));
+        }
+    };
+}
+
+void OmbrelWindow::fitTextsToBoxes() {
+    // Every caption of the design and every date must show whole in the window's font.
+    std::vector<TextsToFit> fixedTexts;
+    std::unordered_map<const QAbstractItemModel*, QStringList> listItems;
+    for (const Binding& binding : bindings_) {
+        if (const auto* const* list = std::get_if<DropDownList*>(&binding.control)) {
+            if (*list == &model_.ddGame) {
+                continue;  // the game texts come from the data file
+            }
+            auto* combo = static_cast<QComboBox*>(binding.widget);
+            auto [items, added] = listItems.try_emplace(combo->model());
+            for (int i = 0; added && i < combo->count(); ++i) {
+                items->second.append(combo->itemText(i));
+            }
+            fixedTexts.push_back({combo, items->second});
+        } else if (!binding.design->caption.empty()) {
+            fixedTexts.push_back({binding.widget, {toQString(binding.design->caption)}});
+        }
+    }
+    if (const double size = largestFittingPointSize(*this, fixedTexts);
+        size < font().pointSizeF()) {
+        applyPointSize(*this, size);
+    }
+
+    // The values: the 16 labels with a border, the text boxes and the date lists' edit fields.
+    textFitting_ = new TextFitting(this);
+    for (const Binding& binding : bindings_) {
+        const ControlKind kind = binding.design->kind;
+        if ((kind == ControlKind::Label && binding.design->style.border) ||
+            kind == ControlKind::TextBox || kind == ControlKind::EditableDropDownList) {
+            textFitting_->watch(binding.widget);
+        }
+    }
 }
 
 void OmbrelWindow::perform(const std::function<void()>& modelOperation) {
@@ -396,12 +443,18 @@ void OmbrelWindow::mirror(Binding& binding) {
         auto* caption = static_cast<QLabel*>(shown);
         const QString before = caption->text();
         caption->setText(shownText((*label)->caption()));
+        if (textFitting_ != nullptr) {
+            textFitting_->fit(shown);
+        }
         announceTextChange(*caption, before);
     } else if (const auto* box = std::get_if<TextBox*>(&binding.control)) {
         auto* edit = static_cast<QLineEdit*>(shown);
         // Setting the text the box already holds would move its cursor to the end.
         if (const QString text = shownText((*box)->text()); edit->text() != text) {
             edit->setText(text);
+            if (textFitting_ != nullptr) {
+                textFitting_->fit(shown);
+            }
         }
     } else if (const auto* option = std::get_if<OptionButton*>(&binding.control)) {
         auto* radio = static_cast<QRadioButton*>(shown);
@@ -453,9 +506,11 @@ bool OmbrelWindow::eventFilter(QObject* watched, QEvent* event) {
     } else if (event->type() == QEvent::FocusOut) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         // Opening the list's own popup or leaving the window keeps the typed text for later;
-        // so does the window closing, which must run nothing more.
+        // so does the window closing, which must run nothing more. The focus goes into a popup
+        // by its reason only from the second opening on: the first time the popup's view takes
+        // it when it is already open, with no particular reason. So an open popup decides.
         const bool leavesTheList =
-            reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
+            QApplication::activePopupWidget() == nullptr && reason != Qt::ActiveWindowFocusReason;
         if (Binding* binding = bindingOf(watched);
             binding != nullptr && binding->design->kind == ControlKind::EditableDropDownList &&
             leavesTheList && !ended_ && actionDepth_ == 0) {
@@ -482,17 +537,19 @@ bool OmbrelWindow::filterTypedKey(TextBox& box, const QKeyEvent& key) {
     return !letThrough;
 }
 
-void OmbrelWindow::commitEditField(Binding& binding) {
+bool OmbrelWindow::commitEditField(Binding& binding) {
     auto* combo = static_cast<QComboBox*>(binding.widget);
     DropDownList& list = *std::get<DropDownList*>(binding.control);
     const QString typed = combo->currentText();
     if (typed == shownText(list)) {
-        return;  // nothing typed
+        return true;  // nothing typed
     }
     // A rejected text changes nothing in the model, yet the field must show the selection
     // again, so the list is mirrored whatever its revision.
     binding.shownRevision = kNotShown;
-    perform([&] { program_.commitTypedText(list, typed.toStdString()); });
+    bool committed = false;
+    perform([&] { committed = program_.commitTypedText(list, typed.toStdString()); });
+    return committed;
 }
 
 void OmbrelWindow::pressEnter() {
@@ -502,8 +559,10 @@ void OmbrelWindow::pressEnter() {
             perform([&] { (*button)->click(); });
             return;
         }
-        if (focused->design->kind == ControlKind::EditableDropDownList) {
-            commitEditField(*focused);
+        // After a typed text that is no date the user's last action was refused: no Calculate.
+        if (focused->design->kind == ControlKind::EditableDropDownList &&
+            !commitEditField(*focused)) {
+            return;
         }
     }
     perform([&] { model_.cmdCalc.click(); });

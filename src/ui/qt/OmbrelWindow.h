@@ -33,6 +33,9 @@ class QKeyEvent;
 
 namespace ombrel {
 
+class RefusalHint;
+class TextFitting;
+
 class OmbrelWindow : public QWidget {
     Q_OBJECT
 
@@ -50,6 +53,10 @@ class OmbrelWindow : public QWidget {
 
     // The widget of the control named `name`, or nullptr.
     QWidget* widget(std::string_view name) const;
+
+    // How values are fitted into their boxes, and the note that says why Calculate refused.
+    const TextFitting& textFitting() const { return *textFitting_; }
+    const RefusalHint& refusalHint() const { return *refusalHint_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -74,6 +81,7 @@ class OmbrelWindow : public QWidget {
     void connectUserEvents(std::size_t bindingIndex);
     void setUpFocusOrder();
     void connectSinks();
+    void fitTextsToBoxes();
 
     // The funnel of every user event: the model operation, then one refresh.
     void perform(const std::function<void()>& modelOperation);
@@ -83,7 +91,8 @@ class OmbrelWindow : public QWidget {
 
     // True when the key press is to be swallowed.
     bool filterTypedKey(TextBox& box, const QKeyEvent& key);
-    void commitEditField(Binding& binding);
+    // False when the typed text was refused.
+    bool commitEditField(Binding& binding);
     void pressEnter();
     void pressEscape();
     void moveFocusTo(std::string_view controlName);
@@ -95,6 +104,8 @@ class OmbrelWindow : public QWidget {
     std::vector<Binding> bindings_;
     std::unordered_map<const QObject*, std::size_t> bindingIndexOf_;
     KeyRoleFilter* keyRoles_ = nullptr;
+    TextFitting* textFitting_ = nullptr;
+    RefusalHint* refusalHint_ = nullptr;
     int actionDepth_ = 0;
     std::optional<std::string> pendingFocus_;
     bool ended_ = false;

@@ -1,8 +1,14 @@
 #include "ui/qt/WindowFont.h"
 
 #include <QFontInfo>
+#include <QFontMetricsF>
+#include <QWidget>
+#include <algorithm>
+#include <map>
+#include <utility>
 
 #include "ui/Layout.h"
+#include "ui/qt/TextFitting.h"
 
 namespace ombrel {
 
@@ -35,6 +41,77 @@ QFont windowFont() {
         }
     }
     return designSizedFont(candidates[1]);
+}
+
+}  // namespace ombrel
+
+namespace ombrel {
+
+namespace {
+
+// The text of `texts` that is widest in `font`. Lists of many items share their QStringList,
+// so the widest is found once per list and weight.
+class WidestTexts {
+  public:
+    const QString& of(const QStringList& texts, const QFont& font) {
+        if (texts.size() == 1) {
+            return texts.front();
+        }
+        const std::pair key{texts.constData(), font.bold()};
+        if (const auto found = widest_.find(key); found != widest_.end()) {
+            return *found->second;
+        }
+        const QFontMetricsF metrics(font);
+        const QString* widest = &texts.front();
+        qreal widestAdvance = -1;
+        for (const QString& text : texts) {
+            if (const qreal advance = metrics.horizontalAdvance(text); advance > widestAdvance) {
+                widest = &text;
+                widestAdvance = advance;
+            }
+        }
+        widest_.emplace(key, widest);
+        return *widest;
+    }
+
+  private:
+    std::map<std::pair<const QString*, bool>, const QString*> widest_;
+};
+
+}  // namespace
+
+double largestFittingPointSize(const QWidget& window, const std::vector<TextsToFit>& texts) {
+    const double smallest = TextFitting::kMinimumPixelSize * 72.0 / window.logicalDpiY();
+    const auto allFit = [&](double size) {
+        WidestTexts widest;
+        return std::ranges::all_of(texts, [&](const TextsToFit& entry) {
+            if (entry.texts.isEmpty()) {
+                return true;
+            }
+            QFont font = entry.widget->font();
+            font.setPointSizeF(size);
+            return fitsWhole(*entry.widget, widest.of(entry.texts, font), font);
+        });
+    };
+    double size = window.font().pointSizeF();
+    while (!allFit(size) && size - TextFitting::kPointStep >= smallest) {
+        size -= TextFitting::kPointStep;
+    }
+    return size;
+}
+
+void applyPointSize(QWidget& window, double pointSize) {
+    QFont font = window.font();
+    font.setPointSizeF(pointSize);
+    window.setFont(font);
+    // Widgets that carry a font of their own (the bold captions) keep its family and weight.
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!widget->isWindow() && widget->font().pointSizeF() != pointSize) {
+            QFont own = widget->font();
+            own.setPointSizeF(pointSize);
+            widget->setFont(own);
+        }
+    }
 }
 
 }  // namespace ombrel

@@ -1,0 +1,199 @@
+// Values too wide for their box: each shows whole (in a smaller font if need be) or as the
+// overflow mark with the whole value in its tooltip, never cut. Judged on the pixels drawn, so
+// that it holds whatever font the system gives (CTest runs these also without Liberation Sans
+// and at a logical DPI of 144 with scaling off).
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyleOptionComboBox>
+#include <optional>
+#include <string>
+
+#include "WindowFixture.h"
+#include "ui/qt/TextFitting.h"
+
+namespace ombrel::testing {
+namespace {
+
+using TextFittingTest = WindowFixture;
+
+struct InkSpan {
+    int left;
+    int right;
+};
+
+// The leftmost and rightmost columns of `rect` that hold text ink (frames are lighter).
+std::optional<InkSpan> inkSpan(QWidget& widget, const QRect& rect) {
+    const QImage image = widget.grab().toImage();
+    std::optional<InkSpan> span;
+    for (int x = rect.left(); x <= rect.right(); ++x) {
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            if (qGray(image.pixel(x, y)) < 128) {
+                span = InkSpan{span ? span->left : x, x};
+                break;
+            }
+        }
+    }
+    return span;
+}
+
+// How wide the ink of `text` is when nothing limits it.
+int freeInkWidth(const QString& text, const QFont& font) {
+    QLabel free(text);
+    free.setFont(font);
+    free.setTextFormat(Qt::PlainText);
+    free.resize(400, 40);
+    const auto span = inkSpan(free, free.rect());
+    return span ? span->right - span->left + 1 : 0;
+}
+
+// Where the widget draws text, inside its frame: a list's field beside its arrow.
+QRect insideFrame(QWidget& widget) {
+    if (auto* label = qobject_cast<QLabel*>(&widget)) {
+        return label->contentsRect();
+    }
+    if (auto* list = qobject_cast<QComboBox*>(&widget)) {
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        return list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                             QStyle::SC_ComboBoxEditField, list);
+    }
+    const int frame = qobject_cast<QLineEdit*>(&widget)->hasFrame() ? 1 : 0;
+    return widget.rect().adjusted(frame, frame, -frame, -frame);
+}
+
+// The widget shows `value` whole, clear of its frame, or the overflow mark with the value in
+// its tooltip: its ink is as wide as the mark's in the window's font.
+void expectWholeOrMarked(OmbrelWindow& window, QWidget& widget, const QString& value) {
+    const QRect inside = insideFrame(widget);
+    const auto span = inkSpan(widget, inside);
+    ASSERT_TRUE(span.has_value()) << "nothing drawn";
+    if (window.textFitting().overflows(&widget)) {
+        EXPECT_EQ(widget.toolTip(), value);
+        EXPECT_NEAR(span->right - span->left + 1, freeInkWidth(kOverflowMark, window.font()), 1);
+        return;
+    }
+    EXPECT_NEAR(span->right - span->left + 1, freeInkWidth(value, widget.font()), 1)
+        << "cut in a font of " << widget.font().pointSizeF() << " pt";
+    EXPECT_GT(span->left, inside.left()) << "runs into the frame";
+    EXPECT_LT(span->right, inside.right()) << "runs into the frame";
+    EXPECT_GE(QFontInfo(widget.font()).pixelSize(), TextFitting::kMinimumPixelSize - 0.5);
+}
+
+TEST_F(TextFittingTest, AValueTooWideForItsBoxShowsWholeOrAsTheMark) {
+    struct Case {
+        const char* control;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"lblConquestScore", "20006325"},      // an 8-digit estimate
+        {"lblConquestScore", "-165572"},       // conquest without an override turn
+        {"lblGrowth", "-0.1333"},              // its minus sign beside the border
+        {"lblBaseScore", "-123456789012345"},  // the longest base score Final mode writes
+        {"lblConquest", "1980 AD"},            // a reference date
+        {"lblMaxScore", "32767"},              // the largest maximum score of a data file
+        {"txtScore", "2147483648"},            // pasted, and no longer edited
+        {"txtTurnScore(7)", "30000"},          //
+        {"txtOvrGrowth", "0.00000001"},        //
+        {"lblHistographScore", "10000"},       // the design text
+    };
+    start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.control) + " " + c.value);
+        std::visit(
+            [&](auto* control) {
+                if constexpr (std::is_same_v<decltype(control), Label*>) {
+                    control->setCaption(c.value);
+                } else if constexpr (std::is_same_v<decltype(control), TextBox*>) {
+                    control->setText(c.value);
+                }
+            },
+            *model().control(c.control));
+        window->refresh();
+        expectWholeOrMarked(*window, *widget(c.control), c.value);
+    }
+}
+
+TEST_F(TextFittingTest, EveryDateShowsWholeInTheListsAndTheirEditFields) {
+    start();
+    for (const int turn : {0, 127, 510, 540}) {  // 4000 BC, 10 BC, 1980 AD, 2050 AD
+        model().ddTurn.userPick(turn);
+        model().dd20KFinish.userPick(turn);
+        window->refresh();
+        const QString date = QString::fromStdString(model().ddTurn.itemText(turn));
+        SCOPED_TRACE(date.toStdString());
+        expectWholeOrMarked(*window, *widget("ddTurn"), date);
+        ASSERT_FALSE(window->textFitting().overflows(widget<QComboBox>("dd20KFinish")->lineEdit()));
+        expectWholeOrMarked(*window, *widget<QComboBox>("dd20KFinish")->lineEdit(), date);
+    }
+}
+
+TEST_F(TextFittingTest, CalculatedEstimatesOfEightDigitsShowWholeOrAsTheMark) {
+    start();
+    focus("txtMaxScore");
+    widget<QLineEdit>("txtMaxScore")->selectAll();
+    QTest::keyClicks(widget("txtMaxScore"), "100");
+    focus("txtScore");
+    QTest::keyClicks(widget("txtScore"), "200000");
+    press(Qt::Key_Return);
+    ASSERT_EQ(model().lblConquestScore.caption().size(), 8u);
+    for (const char* name : {"lblConquestScore", "lbl20KScore", "lbl100KScore",
+                             "lblDiplomaticScore", "lblDominationScore", "lblSpaceScore"}) {
+        SCOPED_TRACE(name);
+        const Label& result = *std::get<Label*>(*model().control(name));
+        expectWholeOrMarked(*window, *widget(name), QString::fromStdString(result.caption()));
+    }
+}
+
+// Being typed into, a box too narrow for its text shows it cut, with the cut sign on the side
+// the text runs on; leaving the box shows the mark.
+TEST_F(TextFittingTest, ABoxBeingTypedIntoShowsWhereItsTextIsCut) {
+    start();
+    auto* box = widget<QLineEdit>("txtOvrGrowth");
+    focus("txtOvrGrowth");
+    QTest::keyClicks(box, "0.000000000012345");
+    ASSERT_TRUE(window->textFitting().overflows(box));
+    EXPECT_EQ(box->toolTip(), "0.000000000012345");
+    // The cut sign "…" sits on the baseline: over it, nothing reaches as high as the digits.
+    const QRect inside = insideFrame(*box);
+    const int signWidth = QFontMetrics(box->font()).horizontalAdvance(QChar(0x2026)) + 2;
+    const auto inkTop = [&](int x0, int x1) {
+        const QImage image = box->grab().toImage();
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = x0; x <= x1; ++x) {
+                if (qGray(image.pixel(x, y)) < 200) {
+                    return y;
+                }
+            }
+        }
+        return inside.bottom() + 1;
+    };
+    const QRect left(inside.left(), 0, signWidth, 1);
+    const QRect right(inside.right() + 1 - signWidth, 0, signWidth, 1);
+    const QRect middle(inside.center().x() - 3, 0, 6, 1);
+    const int digitTop = inkTop(middle.left(), middle.right());
+    const int capHeight = QFontMetrics(box->font()).capHeight();
+    // The cursor at the end: the start is cut; at the start: the end is.
+    EXPECT_GT(inkTop(left.left() + 1, left.right()), digitTop + capHeight / 2);
+    EXPECT_LT(inkTop(right.left(), right.right()), digitTop + capHeight / 2);
+    box->home(false);
+    EXPECT_GT(inkTop(right.left(), right.right() - 1), digitTop + capHeight / 2);
+
+    focus("txtScore");
+    expectWholeOrMarked(*window, *box, "0.000000000012345");
+}
+
+TEST_F(TextFittingTest, ValueLabelsAreSelectableByMouseWithoutBecomingTabStops) {
+    start();
+    for (const char* name : {"lblConquestScore", "lblGrowth", "lblConquest", "lblMaxScore"}) {
+        SCOPED_TRACE(name);
+        auto* label = widget<QLabel>(name);
+        EXPECT_EQ(label->textInteractionFlags(), Qt::TextSelectableByMouse);
+        EXPECT_FALSE(label->focusPolicy() & Qt::TabFocus);
+    }
+    EXPECT_FALSE(widget<QLabel>("Label4")->textInteractionFlags() & Qt::TextSelectableByMouse);
+}
+
+}  // namespace
+}  // namespace ombrel::testing

@@ -1,0 +1,89 @@
+#include "HeadlessDriver.h"
+
+#include <new>
+
+#include "gamedata/GameDataReader.h"
+
+namespace ombrel {
+
+HeadlessDriver::HeadlessDriver(const std::filesystem::path& dataFile)
+    : dataFile_(dataFile), program_(dataFile) {
+    program_.fOmbrel.beepSink = [this] { ++beeps_; };
+    program_.fOmbrel.endProgramSink = [this] { ended_ = true; };
+}
+
+std::optional<std::string> HeadlessDriver::start() {
+    try {
+        if (auto loaded = program_.formLoad(); !loaded) {
+            return loaded.error().message;
+        }
+    } catch (const std::bad_alloc&) {
+        // What the load had built is freed by now, so the message finds memory of its own.
+        return tooLargeToLoad(dataFile_.native()).message;
+    }
+    return std::nullopt;
+}
+
+void HeadlessDriver::pick(std::string_view list, int index) {
+    control<DropDownList>(list).userPick(index);
+}
+
+void HeadlessDriver::edit(std::string_view list, std::string_view text) {
+    program_.commitTypedText(control<DropDownList>(list), text);
+}
+
+void HeadlessDriver::type(std::string_view box, const std::vector<char32_t>& characters) {
+    TextBox& typedInto = control<TextBox>(box);
+    for (const char32_t character : characters) {
+        typedInto.typeAtEnd(static_cast<int>(character));
+    }
+}
+
+void HeadlessDriver::paste(std::string_view box, std::string_view text) {
+    // A paste reaches the box without passing its key filter.
+    TextBox& pastedInto = control<TextBox>(box);
+    pastedInto.setText(pastedInto.text() + std::string(text));
+}
+
+void HeadlessDriver::clear(std::string_view box) {
+    control<TextBox>(box).setText("");
+}
+
+void HeadlessDriver::choose(std::string_view option) {
+    control<OptionButton>(option).choose();
+}
+
+void HeadlessDriver::click(std::string_view button) {
+    control<CommandButton>(button).click();
+}
+
+int HeadlessDriver::itemCount(std::string_view list) {
+    return control<DropDownList>(list).itemCount();
+}
+
+std::string HeadlessDriver::value(std::string_view name) {
+    if (name == "CurGame") {
+        return std::to_string(program_.code.CurGame);
+    }
+    if (name == "CurYear") {
+        return std::to_string(program_.code.CurYear);
+    }
+    if (name == "beeps") {
+        return std::to_string(beeps_);
+    }
+    struct Shown {
+        std::string operator()(const Label* label) const { return label->caption(); }
+        std::string operator()(const TextBox* box) const { return box->text(); }
+        std::string operator()(const DropDownList* list) const {
+            return std::to_string(list->selectedIndex());
+        }
+        std::string operator()(const OptionButton* option) const {
+            return option->value() ? "1" : "0";
+        }
+        std::string operator()(const CommandButton*) const { return {}; }
+        std::string operator()(const Frame*) const { return {}; }
+    };
+    return std::visit(Shown{}, *program_.fOmbrel.control(name));
+}
+
+}  // namespace ombrel
