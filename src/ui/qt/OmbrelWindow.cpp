@@ -364,18 +364,25 @@ void OmbrelWindow::connectSinks() {
 void OmbrelWindow::fitTextsToBoxes() {
     // Every caption of the design and every date must show whole in the window's font.
     std::vector<TextsToFit> fixedTexts;
-    std::unordered_map<const QAbstractItemModel*, QStringList> listItems;
+    // The thirteen date lists hold the same 541 dates: one shared text list is measured once.
+    std::vector<std::pair<const std::vector<std::string>*, QStringList>> listItems;
     for (const Binding& binding : bindings_) {
         if (const auto* const* list = std::get_if<DropDownList*>(&binding.control)) {
             if (*list == &model_.ddGame) {
                 continue;  // the game texts come from the data file
             }
-            auto* combo = static_cast<QComboBox*>(binding.widget);
-            auto [items, added] = listItems.try_emplace(combo->model());
-            for (int i = 0; added && i < combo->count(); ++i) {
-                items->second.append(combo->itemText(i));
+            const std::vector<std::string>& items = (*list)->items();
+            auto same = std::ranges::find_if(
+                listItems, [&](const auto& measured) { return *measured.first == items; });
+            if (same == listItems.end()) {
+                QStringList texts;
+                texts.reserve(static_cast<qsizetype>(items.size()));
+                for (const std::string& item : items) {
+                    texts.append(shownText(item));
+                }
+                same = listItems.emplace(listItems.end(), &items, std::move(texts));
             }
-            fixedTexts.push_back({combo, items->second});
+            fixedTexts.push_back({binding.widget, same->second});
         } else if (!binding.design->caption.empty()) {
             fixedTexts.push_back({binding.widget, {toQString(binding.design->caption)}});
         }

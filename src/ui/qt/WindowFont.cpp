@@ -1,5 +1,6 @@
 #include "ui/qt/WindowFont.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QWidget>
@@ -27,17 +28,16 @@ QString resolvedFamily(const QFont& font) {
 }
 
 QFont windowFont() {
-    // Asking for a missing family silently gives fontconfig's choice, so check what each
-    // candidate really resolves to.
+    // Asking for a missing family silently gives fontconfig's choice, so ask the font database
+    // which families the system really has (cheaper than resolving a font for each candidate).
     const std::string_view designFamily = windowSpec().fontFamily;
     const QString candidates[] = {
         QString::fromUtf8(designFamily.data(), static_cast<qsizetype>(designFamily.size())),
         QString::fromLatin1(kFallbackFontFamily),
     };
     for (const QString& family : candidates) {
-        const QFont font = designSizedFont(family);
-        if (resolvedFamily(font).compare(family, Qt::CaseInsensitive) == 0) {
-            return font;
+        if (QFontDatabase::hasFamily(family)) {
+            return designSizedFont(family);
         }
     }
     return designSizedFont(candidates[1]);
