@@ -15,10 +15,11 @@ history and the finish dates a player aims for, it estimates the competition
 score that each of six victory conditions would earn: conquest, cultural 20K,
 cultural 100K, diplomatic, domination and the space race.
 
-The list of competition games is read from one data file beside the program,
-/usr/${CMAKE_INSTALL_LIBEXECDIR}/ombrel/VRAL.dat; replace it when the
-competition publishes a new list. The package also holds ombrel-scenario,
-which replays a session from a script without a screen.")
+The list of competition games is one data file, /etc/ombrel/VRAL.dat, which
+the program reads through a link beside it; replace it when the competition
+publishes a new list. Upgrades keep a list that was changed. The package
+also holds ombrel-scenario, which replays a session from a script without a
+screen.")
 string(TOLOWER "${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR}" package_system)
 set(CPACK_PACKAGE_FILE_NAME ombrel-${PROJECT_VERSION}-${package_system})
 set(CPACK_STRIP_FILES ON)
@@ -35,4 +36,8 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
+# The list of games is a conffile in /etc, linked from the program's folder (see the script).
+set(CPACK_OMBREL_PROGRAM_DIR ${CMAKE_INSTALL_LIBEXECDIR}/ombrel)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/DebianDataConffile.cmake)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_CURRENT_SOURCE_DIR}/debian/conffiles)
 include(CPack)

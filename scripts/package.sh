@@ -2,7 +2,9 @@
 # Builds the Debian package and the tarball from a plain Release configure in build/package
 # (no preset, so warnings are not errors, as for any packager), runs its tests, and checks the
 # packages: lintian reports no error; the tarball runs where it is unpacked; the .deb installs
-# with apt-get, `ombrel` from the PATH starts and finds its data, and purging it leaves no file.
+# with apt-get, `ombrel` from the PATH starts and finds its data (a conffile in /etc, linked
+# from beside the program), a list the user changed survives reinstalling, and purging the
+# package leaves no file.
 # Installing needs root: run it as root or with sudo. No other package is ever removed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -50,6 +52,29 @@ on_path=$(command -v ombrel || true)
 [ "$on_path" = /usr/bin/ombrel ] ||
     { echo "ombrel on the PATH is \"$on_path\", not the package's /usr/bin/ombrel" >&2; exit 1; }
 scripts/check-program-starts.sh ombrel
+
+# The list of games is the conffile /etc/ombrel/VRAL.dat, which the program finds through the
+# link beside it. A list the user copies over the link survives reinstalling the package.
+data_link=/usr/libexec/ombrel/VRAL.dat
+data_conffile=/etc/ombrel/VRAL.dat
+[ -L "$data_link" ] && [ "$(readlink -f "$data_link")" = "$data_conffile" ] &&
+    [ -f "$data_conffile" ] && [ ! -L "$data_conffile" ] ||
+    { echo "$data_link does not lead to the file $data_conffile" >&2; exit 1; }
+grep -q "^ $data_conffile " <<<"$(dpkg-query -W -f='${Conffiles}\n' ombrel)" ||
+    { echo "$data_conffile is not a conffile of the package" >&2; exit 1; }
+users_list=$(mktemp)
+head -n -2 "$data_conffile" >"$users_list" # a new list: the last game dropped
+"${as_root[@]}" cp "$users_list" "$data_link"
+cmp -s "$users_list" "$data_conffile" ||
+    { echo "copying a list over $data_link did not reach $data_conffile" >&2; exit 1; }
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install \
+    -y -qq --reinstall --no-remove --no-install-recommends -o Dpkg::Options::=--force-confold \
+    "$deb" </dev/null >/dev/null
+cmp -s "$users_list" "$(readlink -f "$data_link")" ||
+    { echo "reinstalling the package lost the list the user put in $data_link" >&2; exit 1; }
+rm -f "$users_list"
+scripts/check-program-starts.sh ombrel
+echo "reinstalling kept the user's list in $data_conffile" >&2
 
 trap - EXIT
 purge
