@@ -22,7 +22,7 @@ target=$1
 seconds=$2
 shift 2
 case "$target" in
-    reader) max_len=4096 ;;
+    reader) max_len=40000 ;;  # room for lines past the 32 766-character limit
     program) max_len=512 ;;  # some fifty actions: longer stories reach nothing new
     numbers) max_len=4096 ;;
     *) usage ;;
