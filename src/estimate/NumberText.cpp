@@ -5,6 +5,12 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <string>
+
+#if !(defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L)
+#include <clocale>
+#include <cstdlib>
+#endif
 
 namespace ombrel {
 
@@ -120,6 +126,27 @@ std::string plainFromDigits(bool negative, const std::string& digits, int expone
     return out;
 }
 
+// std::from_chars in fixed notation. Standard libraries without it for doubles (libc++ 16, used
+// by the fuzz build) read the text with strtod in the "C" locale instead, which rounds the same
+// way; only an overflow counts as out of range there, as the text then reads as infinite.
+std::from_chars_result readFixedDecimal(std::string_view text, double& value) {
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+    return std::from_chars(text.data(), text.data() + text.size(), value,
+                           std::chars_format::fixed);
+#else
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
+    const std::string terminated(text);
+    char* end = nullptr;
+    const double read = strtod_l(terminated.c_str(), &end, cLocale);
+    const auto consumed = static_cast<std::size_t>(end - terminated.c_str());
+    if (std::isinf(read)) {
+        return {text.data() + consumed, std::errc::result_out_of_range};
+    }
+    value = read;
+    return {text.data() + consumed, std::errc{}};
+#endif
+}
+
 }  // namespace
 
 std::expected<double, NumberError> parseDecimal(std::string_view text) {
@@ -127,8 +154,7 @@ std::expected<double, NumberError> parseDecimal(std::string_view text) {
         return std::unexpected(NumberError::NotANumber);
     }
     double value = 0.0;
-    const auto [end, error] =
-        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+    const auto [end, error] = readFixedDecimal(text, value);
     if (error == std::errc::result_out_of_range) {
         // A non-zero digit before the point makes the value at least 1, so it overflowed;
         // otherwise it is too small to be told from zero.

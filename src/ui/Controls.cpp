@@ -65,6 +65,16 @@ void DropDownList::append(std::string item) {
     touch();
 }
 
+void DropDownList::setItems(std::vector<std::string> items) {
+    if (items.size() > static_cast<std::size_t>(std::numeric_limits<int16_t>::max())) {
+        throw std::length_error("a list holds at most 32767 items");
+    }
+    items_ = std::move(items);
+    selected_ = -1;
+    ++itemsRevision_;
+    touch();
+}
+
 const std::string& DropDownList::itemText(int index) const {
     if (index < 0 || index >= itemCount()) {
         throw std::out_of_range("the list has no item " + std::to_string(index));

@@ -83,6 +83,9 @@ class DropDownList : public Control {
 
     void clear();
     void append(std::string item);
+    // Replaces all items at once, as clear() and an append() of each would: runs nothing and
+    // leaves no selection. Throws std::length_error beyond 32767 items, as append() does.
+    void setItems(std::vector<std::string> items);
     int16_t itemCount() const { return static_cast<int16_t>(items_.size()); }
     const std::string& itemText(int index) const;
     const std::vector<std::string>& items() const { return items_; }

@@ -90,10 +90,7 @@ std::expected<void, GameDataError> OmbrelProgram::formLoad() {
     code.InitTurnDates();
 
     for (DropDownList* list : dateLists(w)) {
-        list->clear();
-        for (const std::string& date : code.TurnDates) {
-            list->append(date);
-        }
+        list->setItems(code.TurnDates);  // cleared and filled at once, with no selection
     }
 
     code.FillGameList();

@@ -30,13 +30,20 @@ TEST_F(DropDownListTest, SettingFromCodeRunsTheHandlerOnlyWhenTheIndexChanges) {
     EXPECT_EQ(clicks, 2);
 }
 
-TEST_F(DropDownListTest, ClearingAndAppendingRunNothing) {
+TEST_F(DropDownListTest, ClearingAppendingAndReplacingTheItemsRunNothing) {
     list.setSelectedIndex(1);
     list.clear();
     list.append("x");
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(list.selectedIndex(), -1);
     EXPECT_EQ(list.itemCount(), 1);
+
+    list.setSelectedIndex(0);
+    list.setItems({"p", "q"});
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(list.selectedIndex(), -1);
+    EXPECT_EQ(list.items(), (std::vector<std::string>{"p", "q"}));
+    EXPECT_THROW(list.setItems(std::vector<std::string>(32768)), std::length_error);
 }
 
 TEST_F(DropDownListTest, HandlerRunsInsideTheSettingWithTheNewIndex) {
