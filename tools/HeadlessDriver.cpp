@@ -1,8 +1,6 @@
 #include "HeadlessDriver.h"
 
-#include <new>
-
-#include "gamedata/GameDataReader.h"
+#include "ProgramState.h"
 
 namespace ombrel {
 
@@ -13,15 +11,7 @@ HeadlessDriver::HeadlessDriver(const std::filesystem::path& dataFile)
 }
 
 std::optional<std::string> HeadlessDriver::start() {
-    try {
-        if (auto loaded = program_.formLoad(); !loaded) {
-            return loaded.error().message;
-        }
-    } catch (const std::bad_alloc&) {
-        // What the load had built is freed by now, so the message finds memory of its own.
-        return tooLargeToLoad(dataFile_.native()).message;
-    }
-    return std::nullopt;
+    return startProgram(program_, dataFile_);
 }
 
 void HeadlessDriver::pick(std::string_view list, int index) {
@@ -62,14 +52,8 @@ int HeadlessDriver::itemCount(std::string_view list) {
 }
 
 std::string HeadlessDriver::value(std::string_view name) {
-    if (name == "CurGame") {
-        return std::to_string(program_.code.CurGame);
-    }
-    if (name == "CurYear") {
-        return std::to_string(program_.code.CurYear);
-    }
-    if (name == "beeps") {
-        return std::to_string(beeps_);
+    if (auto unshown = unshownValue(program_, beeps_, name)) {
+        return *unshown;
     }
     struct Shown {
         std::string operator()(const Label* label) const { return label->caption(); }

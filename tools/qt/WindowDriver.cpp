@@ -15,9 +15,9 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "ProgramState.h"
 #include "ScenarioRunner.h"
 #include "gamedata/TextEncoding.h"
-#include "gamedata/GameDataReader.h"
 #include "ui/qt/OmbrelWindow.h"
 
 namespace ombrel {
@@ -93,12 +93,8 @@ WindowDriver::WindowDriver(const std::filesystem::path& dataFile)
 WindowDriver::~WindowDriver() = default;
 
 std::optional<std::string> WindowDriver::start() {
-    try {
-        if (auto loaded = program_.formLoad(); !loaded) {
-            return loaded.error().message;
-        }
-    } catch (const std::bad_alloc&) {
-        return tooLargeToLoad(dataFile_.native()).message;
+    if (auto failed = startProgram(program_, dataFile_)) {
+        return failed;
     }
     window_ = std::make_unique<OmbrelWindow>(program_);
     auto closeWindow = program_.fOmbrel.endProgramSink;
@@ -192,14 +188,8 @@ int WindowDriver::itemCount(std::string_view list) {
 }
 
 std::string WindowDriver::value(std::string_view name) {
-    if (name == "CurGame") {
-        return std::to_string(program_.code.CurGame);
-    }
-    if (name == "CurYear") {
-        return std::to_string(program_.code.CurYear);
-    }
-    if (name == "beeps") {
-        return std::to_string(beeps_);
+    if (auto unshown = unshownValue(program_, beeps_, name)) {
+        return *unshown;
     }
     QWidget* shown = window_->widget(name);
     if (const auto* list = qobject_cast<QComboBox*>(shown)) {

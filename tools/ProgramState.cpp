@@ -1,0 +1,36 @@
+#include "ProgramState.h"
+
+#include <new>
+
+#include "gamedata/GameDataReader.h"
+
+namespace ombrel {
+
+std::optional<std::string> startProgram(OmbrelProgram& program,
+                                        const std::filesystem::path& dataFile) {
+    try {
+        if (auto loaded = program.formLoad(); !loaded) {
+            return loaded.error().message;
+        }
+    } catch (const std::bad_alloc&) {
+        // What the load had built is freed by now, so the message finds memory of its own.
+        return tooLargeToLoad(dataFile.native()).message;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> unshownValue(const OmbrelProgram& program, int beeps,
+                                        std::string_view name) {
+    if (name == "CurGame") {
+        return std::to_string(program.code.CurGame);
+    }
+    if (name == "CurYear") {
+        return std::to_string(program.code.CurYear);
+    }
+    if (name == "beeps") {
+        return std::to_string(beeps);
+    }
+    return std::nullopt;
+}
+
+}  // namespace ombrel
