@@ -31,20 +31,7 @@ esac
 
 # The toolchain: clang 16 with libc++ (libstdc++ 12 hides <expected> from clang), the libFuzzer
 # and sanitizer runtimes, and llvm-profdata/llvm-cov for the line coverage.
-packages=(clang-16 libc++-16-dev libc++abi-16-dev libclang-rt-16-dev llvm-16)
-missing=()
-for package in "${packages[@]}"; do
-    status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
-    [ "$status" = installed ] || missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing ${missing[*]}" >&2
-    sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    export DEBIAN_FRONTEND=noninteractive
-    "${sudo[@]}" apt-get update -qq
-    "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
-fi
+scripts/install-deps.sh clang-16 libc++-16-dev libc++abi-16-dev libclang-rt-16-dev llvm-16
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz --target "fuzz-$target" >/dev/null

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building and testing Ombrel needs, when any is missing.
+# Given package names, installs those instead (scripts/fuzz.sh names its toolchain).
 set -euo pipefail
 
-packages=(
+packages=("$@")
+[ ${#packages[@]} -gt 0 ] || packages=(
     cmake ninja-build g++          # the build
     qt6-base-dev qt6-qpa-plugins   # the window (Widgets, and the offscreen platform for tests)
     libgtest-dev                   # unit tests
