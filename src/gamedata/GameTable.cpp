@@ -20,8 +20,8 @@ GameRow::GameRow(std::string_view name, int16_t maxScore, int16_t yearPoints,
     for (const TextPieces& pieces : texts) {
         total += pieces.first.size() + pieces.second.size();
     }
-    if (total > std::numeric_limits<std::uint16_t>::max()) {
-        throw std::length_error("the texts of a game row exceed 65535 characters");
+    if (total > std::numeric_limits<std::uint32_t>::max()) {
+        throw std::length_error("the texts of a game row exceed 32-bit offsets");
     }
     // One allocation for all ten texts.
     texts_.resize_and_overwrite(total, [&](char* out, std::size_t) {
@@ -29,7 +29,7 @@ GameRow::GameRow(std::string_view name, int16_t maxScore, int16_t yearPoints,
         for (std::size_t i = 0; i < kTexts; ++i) {
             end += texts[i].first.copy(out + end, texts[i].first.size());
             end += texts[i].second.copy(out + end, texts[i].second.size());
-            ends_[i] = static_cast<std::uint16_t>(end);
+            ends_[i] = static_cast<std::uint32_t>(end);
         }
         return end;
     });

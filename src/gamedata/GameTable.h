@@ -32,7 +32,9 @@ class GameRow {
 
     GameRow() = default;
     // Throws std::length_error when the name is longer than six characters or the texts
-    // together longer than 65,535.
+    // together longer than 32-bit offsets reach. Texts of one line can together be longer than
+    // the line: a text without its opening quote starts at the line's start, so a line of 32,766
+    // characters can hold nearly 100,000 characters of texts.
     GameRow(std::string_view name, int16_t maxScore, int16_t yearPoints,
             const std::array<TextPieces, kTexts>& texts);
 
@@ -53,12 +55,12 @@ class GameRow {
 
   private:
     std::string_view text(std::size_t index) const {
-        const std::uint16_t begin = index == 0 ? 0 : ends_[index - 1];
+        const std::uint32_t begin = index == 0 ? 0 : ends_[index - 1];
         return std::string_view(texts_).substr(begin, ends_[index] - begin);
     }
 
     std::string texts_;
-    std::array<std::uint16_t, kTexts> ends_{};
+    std::array<std::uint32_t, kTexts> ends_{};
     std::array<char, kMaxNameLength> name_{};
     std::uint8_t nameLength_ = 0;
     int16_t maxScore_ = 0;

@@ -240,6 +240,29 @@ TEST(GameDataReaderTest, TheLineLimitHoldsWithEitherLineEnd) {
     }
 }
 
+// A text without its opening quote starts at the line's start, so the texts of a line within
+// the limit can together be much longer than the line.
+TEST(GameDataReaderTest, TextsMayTogetherOutgrowTheirLine) {
+    const std::string words(32747, 'x');
+    const std::string gameLine = words + R"("07"":9500,:10,)";
+    ASSERT_EQ(gameLine.size(), 32762u);
+    const auto table = parse(gameLine + "\n" + kDateLine);
+    ASSERT_TRUE(table.has_value()) << table.error().message;
+    const GameRow& row = table->row(0);
+    EXPECT_EQ(row.GameName(), "VRAL07");
+    EXPECT_EQ(row.GameText4(), words);
+    EXPECT_EQ(row.GameText6(), words);
+    std::size_t total = 0;
+    for (const std::string_view text :
+         {row.GameText4(), row.GameText5(), row.GameText6(), row.GameText7(),
+          row.GameConquestDate(), row.Game20KDate(), row.Game100KDate(), row.GameDiplomaticDate(),
+          row.GameDominationDate(), row.GameSpaceDate()}) {
+        total += text.size();
+    }
+    EXPECT_GT(total, 65535u);  // more than 16-bit offsets into the row's texts could reach
+    EXPECT_EQ(row.GameSpaceDate(), "1750 AD");
+}
+
 // The file's bytes and its name reach a terminal or a message box: no control character raw,
 // and no excerpt cut inside a character.
 TEST(GameDataReaderTest, MessagesQuoteTheFileSafely) {
