@@ -53,6 +53,8 @@ class RecordLine {
         return fieldAfter(find(open, next), close, next);
     }
 
+    bool isBlank() const { return text_.find_first_not_of(" \t") == std::string_view::npos; }
+
     std::string describe() const {
         if (text_.empty()) {
             return "the line is blank";
@@ -130,8 +132,13 @@ class Parser {
             }
             const RecordLine gameLine(lines_.text(**game), (*game)->number);
             if (!*date) {
-                return fail(gameLine,
-                            "the file ends after this game line; its date line is missing");
+                // Editors often leave a blank line at the end: it is no game line that lost its
+                // date line.
+                return fail(gameLine, gameLine.isBlank()
+                                          ? "the line is blank; the file must end after the "
+                                            "last record's date line"
+                                          : "the file ends after this game line; its date line "
+                                            "is missing");
             }
             if (!table.canAppendRecord()) {
                 return fail(gameLine,

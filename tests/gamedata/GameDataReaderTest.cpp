@@ -187,6 +187,9 @@ TEST(GameDataReaderTest, BadFilesGiveAnErrorNamingTheLineAndTheProblem) {
          "VRAL.dat, line 1: the maximum score \"\" is not a number from -32768 to 32767"},
         {"no date line", valid + kGameLine + "\n",
          "VRAL.dat, line 3: the file ends after this game line; its date line is missing"},
+        {"a blank line at the end", valid + "\r\n",
+         "VRAL.dat, line 3: the line is blank; the file must end after the last record's date "
+         "line"},
         {"line too long", kGameLine + std::string(32767, ' ') + "\n" + kDateLine,
          "VRAL.dat, line 1: the line is longer than 32766 characters, the most a line may have"},
         {"a game line without texts", "\"07\" :9500, :10,\n" + kDateLine,
