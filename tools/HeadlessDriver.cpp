@@ -1,6 +1,7 @@
 #include "HeadlessDriver.h"
 
 #include "ProgramState.h"
+#include "gamedata/TextEncoding.h"
 
 namespace ombrel {
 
@@ -56,8 +57,9 @@ std::string HeadlessDriver::value(std::string_view name) {
         return *unshown;
     }
     struct Shown {
-        std::string operator()(const Label* label) const { return label->caption(); }
-        std::string operator()(const TextBox* box) const { return box->text(); }
+        // As the window shows them: the data file's texts that are not UTF-8 decoded.
+        std::string operator()(const Label* label) const { return displayText(label->caption()); }
+        std::string operator()(const TextBox* box) const { return displayText(box->text()); }
         std::string operator()(const DropDownList* list) const {
             return std::to_string(list->selectedIndex());
         }

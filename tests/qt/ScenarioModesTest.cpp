@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -67,6 +68,23 @@ TEST_P(ScenarioModesTest, RandomSessionsGiveTheSameOutputWithoutAScreenAndThroug
 }
 
 INSTANTIATE_TEST_SUITE_P(Shard, ScenarioModesTest, ::testing::Range(0, kShards));
+
+// A data file's texts that are not UTF-8 are shown as Windows-1252; both modes report what the
+// window shows, not the file's bytes.
+TEST(ScenarioModes, TextsThatAreNotUtf8AreReportedAsShown) {
+    const std::filesystem::path dataFile =
+        std::filesystem::path(::testing::TempDir()) / "ombrel-latin1.dat";
+    std::ofstream(dataFile, std::ios::binary)
+        << "\"07\" :9500, :10, \"Caf\xe9\" \"b\" \"c\" \"d\"\n"
+           "[1500\xe9, 1620, 1810, 1700, 1550, 1750]\n";
+    const std::string script = "expect lblConquest 1500\xc3\xa9 AD\ndump\n";
+    const ScenarioRun headless = run<HeadlessDriver>(dataFile, script);
+    const ScenarioRun window = run<WindowDriver>(dataFile, script);
+    EXPECT_EQ(headless.status, kScenarioPassed) << headless.err;
+    EXPECT_EQ(window.status, kScenarioPassed) << window.err;
+    EXPECT_EQ(headless.out, window.out);
+    std::filesystem::remove(dataFile);
+}
 
 }  // namespace
 }  // namespace ombrel::testing
