@@ -380,6 +380,7 @@ TEST_F(WindowBehaviour, ARefusedCalculateSaysWhyBesideTheControlAtFault) {
         focus(c.box);
         widget<QLineEdit>(c.box)->selectAll();
         pressKeys(widget(c.box), typing(c.typed));
+        const QString ownDescription = widget(c.atFault)->accessibleDescription();
         QTest::mouseClick(widget("cmdCalc"), Qt::LeftButton);
         EXPECT_EQ(beeps, 1);
         EXPECT_EQ(focusName().toStdString(), c.atFault);
@@ -389,8 +390,11 @@ TEST_F(WindowBehaviour, ARefusedCalculateSaysWhyBesideTheControlAtFault) {
         EXPECT_EQ(hint->text().toStdString(), c.reason);
         QWidget* atFault = widget(c.atFault);
         EXPECT_EQ(hint->pos(), atFault->mapToGlobal(QPoint(0, atFault->height())));
+        // What a screen reader reads with the control, while the note shows.
+        EXPECT_EQ(atFault->accessibleDescription().toStdString(), c.reason);
         press(Qt::Key_Right);
         EXPECT_EQ(window->refusalHint().shown(), nullptr);
+        EXPECT_EQ(atFault->accessibleDescription(), ownDescription);
         focus(c.box);
         widget<QLineEdit>(c.box)->selectAll();
         press(Qt::Key_Delete);

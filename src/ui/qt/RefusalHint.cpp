@@ -36,6 +36,10 @@ RefusalHint::~RefusalHint() {
 }
 
 void RefusalHint::show(QWidget& anchor, const QString& reason) {
+    hide();
+    anchor_ = &anchor;
+    anchorDescription_ = anchor.accessibleDescription();
+    anchor.setAccessibleDescription(reason);
     note_->setText(reason);
     note_->adjustSize();
     // Below the control, its left edges in line; above it where the screen ends below.
@@ -56,6 +60,10 @@ void RefusalHint::show(QWidget& anchor, const QString& reason) {
 void RefusalHint::hide() {
     timer_.stop();
     note_->hide();
+    if (anchor_) {
+        anchor_->setAccessibleDescription(anchorDescription_);
+    }
+    anchor_ = nullptr;
 }
 
 const QLabel* RefusalHint::shown() const {

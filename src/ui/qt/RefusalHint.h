@@ -3,8 +3,12 @@
 // style of a tooltip, just below the control, that goes at the next key or mouse press, or after
 // a few seconds. The beep and the focus move of a refusal are the program's; this only shows
 // the reason the program gives. It changes nothing in the window's layout.
+//
+// A screen reader does not read a note that pops up, so while the note shows the reason is also
+// the accessible description of the control at fault, read out as the focus reaches it.
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 
@@ -36,6 +40,8 @@ class RefusalHint : public QObject {
     QWidget& window_;
     QLabel* note_;
     QTimer timer_;
+    QPointer<QWidget> anchor_;   // the control at fault while the note shows
+    QString anchorDescription_;  // its own accessible description, given back at hide()
 };
 
 }  // namespace ombrel
