@@ -129,6 +129,20 @@ TEST_F(TextFittingTest, EveryDateShowsWholeInTheListsAndTheirEditFields) {
     }
 }
 
+// A game's texts may be longer than its closed list: the list cuts them at its edge, so its
+// tooltip holds the whole text, and only then.
+TEST_F(TextFittingTest, AGameTooLongForItsListIsWholeInTheTooltip) {
+    start();
+    auto* games = widget<QComboBox>("ddGame");
+    model().ddGame.setItems({"VRAL07 (short)", "VRAL08 (" + std::string(200, 'w') + ")"});
+    model().ddGame.userPick(1);
+    window->refresh();
+    EXPECT_EQ(games->toolTip(), games->currentText());
+    model().ddGame.userPick(0);
+    window->refresh();
+    EXPECT_EQ(games->toolTip(), "");  // the game list has no tooltip of its own
+}
+
 TEST_F(TextFittingTest, CalculatedEstimatesOfEightDigitsShowWholeOrAsTheMark) {
     start();
     focus("txtMaxScore");

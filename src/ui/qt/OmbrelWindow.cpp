@@ -19,10 +19,10 @@
 
 #include "gamedata/TextEncoding.h"
 #include "ui/qt/ListItemsModel.h"
-#include "ui/qt/WindowAccessibility.h"
 #include "ui/qt/ListWheelGuard.h"
 #include "ui/qt/RefusalHint.h"
 #include "ui/qt/TextFitting.h"
+#include "ui/qt/WindowAccessibility.h"
 #include "ui/qt/WindowFont.h"
 
 namespace ombrel {
@@ -101,8 +101,11 @@ std::optional<int> typedCharacter(const QKeyEvent& key) {
 // builds the list's popup at once, and setLineEdit() builds a completer for a field that comes
 // without one. So the field comes with `standIn`, which is taken away again at once. Typed text
 // is committed by the program's own rule: Qt must neither complete it nor append it as an item.
+// Text dropped on the field would change it without the focus, so nothing would commit it and
+// the field would show a date other than the list's: the field takes no drops.
 void giveEditField(QComboBox& list, QCompleter& standIn) {
     auto* field = new QLineEdit(&list);
+    field->setAcceptDrops(false);
     field->setCompleter(&standIn);
     list.setLineEdit(field);
     list.setCompleter(nullptr);
@@ -500,6 +503,13 @@ void OmbrelWindow::mirrorList(Binding& binding, const DropDownList& list) {
         if (const QString text = shownText(list); combo->currentText() != text) {
             combo->setEditText(text);
         }
+    } else if (&list == &model_.ddGame) {
+        // The closed game list cuts a game's descriptive texts at its edge when they are too
+        // long for it (dates, in the other lists, always fit); its tooltip then gives them whole.
+        const QString text = combo->currentText();
+        combo->setToolTip(fitsWhole(*combo, text, combo->font())
+                              ? toQString(binding.design->style.tooltip)
+                              : text);
     }
 }
 
