@@ -154,9 +154,9 @@ class Session {
         for (TextBox& box : w.txtTurnScore) {
             digitBoxes_.push_back(&box);
         }
-        for (const ombrel::ControlSpec& spec : ombrel::windowLayout()) {
-            if (spec.kind == ombrel::ControlKind::Label) {
-                labels_.push_back(std::get<Label*>(*w.control(spec.name)));
+        for (const ombrel::ControlSpec& design : ombrel::windowLayout()) {
+            if (design.kind == ombrel::ControlKind::Label) {
+                labels_.push_back(std::get<Label*>(*w.control(design.name)));
             }
         }
     }
