@@ -5,25 +5,25 @@
 #include <cctype>
 #include <random>
 #include <string_view>
+#include <vector>
 
 #include "calendar/TurnCalendar.h"
+#include "ui/Layout.h"
 
 namespace ombrel::testing {
 
 namespace {
 
-constexpr std::array<std::string_view, 12> kEditableLists = {"ddConquest",
-                                                             "dd20K",
-                                                             "dd100K",
-                                                             "ddDiplomatic",
-                                                             "ddDomination",
-                                                             "ddSpace",
-                                                             "ddConquestFinish",
-                                                             "dd20KFinish",
-                                                             "dd100KFinish",
-                                                             "ddDiplomaticFinish",
-                                                             "ddDominationFinish",
-                                                             "ddSpaceFinish"};
+// The override and finish lists: the lists of the layout with an edit field.
+std::vector<std::string_view> editableLists() {
+    std::vector<std::string_view> names;
+    for (const ControlSpec& design : windowLayout()) {
+        if (design.kind == ControlKind::EditableDropDownList) {
+            names.push_back(design.name);
+        }
+    }
+    return names;
+}
 
 // The boxes a user fills most come first: drawn more often.
 constexpr std::array<std::string_view, 10> kBoxes = {
@@ -65,6 +65,8 @@ class SessionWriter {
     }
 
   private:
+    const std::vector<std::string_view> editableLists_ = editableLists();
+
     int between(int low, int high) { return std::uniform_int_distribution(low, high)(random_); }
 
     template <typename Array>
@@ -103,14 +105,14 @@ class SessionWriter {
                 currentTurn_ = picked;
                 return "pick ddTurn " + std::to_string(picked);
             }
-            return "pick " + std::string(any(kEditableLists)) + " " + std::to_string(picked);
+            return "pick " + std::string(any(editableLists_)) + " " + std::to_string(picked);
         }
         if (kind < 19) {
             return "pick ddGame " + std::to_string(between(0, games_ - 1));
         }
         if (kind < 29) {
             const std::string text = between(0, 9) == 0 ? "soon" : dateText(turn());
-            return "edit " + std::string(any(kEditableLists)) + " " + text;
+            return "edit " + std::string(any(editableLists_)) + " " + text;
         }
         if (kind < 55) {
             std::string text;
