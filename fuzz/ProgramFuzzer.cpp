@@ -15,14 +15,13 @@
 //  - a refused "Calculate" beeps once and changes no caption, nor does one with no score; an
 //    accepted one is silent and writes only the base score, the trend and six whole numbers.
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -31,6 +30,7 @@
 #include "FuzzCheck.h"
 #include "FuzzInput.h"
 #include "calendar/TurnCalendar.h"
+#include "platform/SystemText.h"
 #include "ui/Layout.h"
 #include "ui/OmbrelProgram.h"
 #include "ui/VictoryRows.h"
@@ -76,13 +76,7 @@ std::vector<std::string> gameFileContents() {
 // The data files, written once per process into a private folder that goes with the process.
 class GameFiles {
   public:
-    GameFiles() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "ombrel-fuzz-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            ombrel::fuzz::fail("cannot make a folder for the game data files", pattern);
-        }
-        folder_ = pattern;
+    GameFiles() : folder_(newFolder()) {
         const std::vector<std::string> contents = gameFileContents();
         for (std::size_t i = 0; i < contents.size(); ++i) {
             files_.push_back(folder_ / ("games" + std::to_string(i) + ".dat"));
@@ -99,6 +93,21 @@ class GameFiles {
     const std::vector<std::filesystem::path>& files() const { return files_; }
 
   private:
+    // A folder of this process's own: a new name, made only when it did not exist.
+    static std::filesystem::path newFolder() {
+        const auto temporary = std::filesystem::temp_directory_path();
+        std::random_device random;
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const auto folder = temporary / ("ombrel-fuzz-" + std::to_string(random()));
+            std::error_code error;
+            if (std::filesystem::create_directory(folder, error)) {
+                return folder;
+            }
+        }
+        ombrel::fuzz::fail("cannot make a folder for the game data files",
+                           ombrel::pathText(temporary));
+    }
+
     std::filesystem::path folder_;
     std::vector<std::filesystem::path> files_;
 };

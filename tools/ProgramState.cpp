@@ -3,6 +3,7 @@
 #include <new>
 
 #include "gamedata/GameDataReader.h"
+#include "platform/SystemText.h"
 
 namespace ombrel {
 
@@ -14,7 +15,7 @@ std::optional<std::string> startProgram(OmbrelProgram& program,
         }
     } catch (const std::bad_alloc&) {
         // What the load had built is freed by now, so the message finds memory of its own.
-        return tooLargeToLoad(dataFile.native()).message;
+        return tooLargeToLoad(pathText(dataFile)).message;
     }
     return std::nullopt;
 }

@@ -4,16 +4,20 @@
 
 #include <fstream>
 #include <iostream>
-#include <string_view>
+#include <string>
 #include <vector>
 
 #include "ScenarioRunner.h"
+#include "platform/StandardStreams.h"
+#include "platform/SystemText.h"
 #ifdef OMBREL_SCENARIO_WINDOW
 #include "qt/WindowDriver.h"
 #endif
 
 int main(int argc, char** argv) {
-    std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    // The same bytes out on every system, and the script's bytes in as they are.
+    ombrel::useBinaryStandardStreams();
+    std::vector<std::string> arguments = ombrel::commandLineArguments(argc, argv);
     const bool window = !arguments.empty() && arguments.front() == "--window";
     if (window) {
         arguments.erase(arguments.begin());
@@ -28,7 +32,7 @@ int main(int argc, char** argv) {
         return ombrel::kScenarioError;
     }
 #endif
-    const std::filesystem::path dataFile(arguments[0]);
+    const std::filesystem::path dataFile = ombrel::pathFromArgument(arguments[0]);
     const auto run = [&](std::istream& script) {
 #ifdef OMBREL_SCENARIO_WINDOW
         if (window) {
@@ -40,7 +44,7 @@ int main(int argc, char** argv) {
     if (arguments.size() == 1) {
         return run(std::cin);
     }
-    std::ifstream script{std::filesystem::path(arguments[1]), std::ios::binary};
+    std::ifstream script{ombrel::pathFromArgument(arguments[1]), std::ios::binary};
     if (!script) {
         std::cerr << arguments[1] << ": cannot open the script\n";
         return ombrel::kScenarioError;

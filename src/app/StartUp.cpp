@@ -6,9 +6,10 @@
 #include <memory>
 #include <new>
 #include <string>
-#include <system_error>
 
 #include "gamedata/GameDataReader.h"
+#include "platform/ProgramLocation.h"
+#include "platform/SystemText.h"
 #include "ui/OmbrelProgram.h"
 #include "ui/qt/OmbrelWindow.h"
 
@@ -42,7 +43,7 @@ int runOmbrel(QApplication& app, const std::filesystem::path& gameDataFile) {
         // was built is freed before the message needs memory of its own.
         window.reset();
         program.reset();
-        reportStartUpError(tooLargeToLoad(gameDataFile.native()));
+        reportStartUpError(tooLargeToLoad(pathText(gameDataFile)));
         return 1;
     }
     window->show();
@@ -50,17 +51,7 @@ int runOmbrel(QApplication& app, const std::filesystem::path& gameDataFile) {
 }
 
 std::filesystem::path gameDataFileBesideProgram() {
-    // The executable as the kernel knows it, links resolved, as bytes: a folder name that is
-    // not valid UTF-8 stays exactly what it is.
-    constexpr const char* kRunningProgram = "/proc/self/exe";
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink(kRunningProgram, error);
-    if (error) {
-        // Without /proc the program cannot tell where it lies; the message then names a path
-        // that shows what was looked for, and never a VRAL.dat elsewhere.
-        return std::filesystem::path(kRunningProgram) / kGameDataFileName;
-    }
-    return program.parent_path() / kGameDataFileName;
+    return runningProgramFolder() / kGameDataFileName;
 }
 
 }  // namespace ombrel

@@ -17,8 +17,7 @@ inline constexpr const char* kGameDataFileName = "VRAL.dat";
 // The program's exit status: that of the event loop, or 1 when the data file failed.
 int runOmbrel(QApplication& app, const std::filesystem::path& gameDataFile);
 
-// The data file in the folder of the running executable, symbolic links to it resolved (the
-// path is taken from /proc/self/exe, as bytes).
+// The data file in the folder of the running executable, links to it resolved.
 std::filesystem::path gameDataFileBesideProgram();
 
 }  // namespace ombrel

@@ -7,9 +7,10 @@
 #include <utility>
 
 #include "estimate/NumberText.h"
-#include "gamedata/GameDataFile.h"
 #include "gamedata/LineReader.h"
 #include "gamedata/TextEncoding.h"
+#include "platform/RegularFile.h"
+#include "platform/SystemText.h"
 
 namespace ombrel {
 
@@ -285,8 +286,8 @@ std::expected<GameTable, GameDataError> parseGameData(std::istream& in, std::str
 }
 
 std::expected<GameTable, GameDataError> readGameDataFile(const std::filesystem::path& path) {
-    const std::string& name = path.native();
-    auto file = GameDataFile::open(path);
+    const std::string name = pathText(path);
+    auto file = RegularFile::open(path);
     if (!file) {
         return Failure(
             GameDataError{messageText(name) + ": cannot open the file: " + file.error()});

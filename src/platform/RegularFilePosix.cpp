@@ -1,4 +1,4 @@
-#include "gamedata/GameDataFile.h"
+#include "platform/RegularFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -32,9 +32,13 @@ std::optional<std::string> notARegularFile(mode_t mode) {
     return "it is not a regular file";
 }
 
+int descriptorOf(std::intptr_t handle) {
+    return static_cast<int>(handle);
+}
+
 }  // namespace
 
-std::expected<GameDataFile, std::string> GameDataFile::open(const std::filesystem::path& path) {
+std::expected<RegularFile, std::string> RegularFile::open(const std::filesystem::path& path) {
     // Non-blocking, so that opening a FIFO or a device returns at once and fstat can refuse it.
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (descriptor < 0) {
@@ -48,7 +52,7 @@ std::expected<GameDataFile, std::string> GameDataFile::open(const std::filesyste
         }
         return std::unexpected(std::generic_category().message(reason));
     }
-    GameDataFile file(descriptor, 0);
+    RegularFile file(descriptor, 0);
     struct stat status {};
     if (::fstat(descriptor, &status) != 0) {
         return std::unexpected(std::generic_category().message(errno));
@@ -60,18 +64,18 @@ std::expected<GameDataFile, std::string> GameDataFile::open(const std::filesyste
     return file;
 }
 
-GameDataFile::GameDataFile(GameDataFile&& other) noexcept
-    : descriptor_(std::exchange(other.descriptor_, -1)), size_(other.size_) {}
+RegularFile::RegularFile(RegularFile&& other) noexcept
+    : handle_(std::exchange(other.handle_, kNoHandle)), size_(other.size_) {}
 
-GameDataFile::~GameDataFile() {
-    if (descriptor_ >= 0) {
-        ::close(descriptor_);
+RegularFile::~RegularFile() {
+    if (handle_ != kNoHandle) {
+        ::close(descriptorOf(handle_));
     }
 }
 
-std::optional<std::size_t> GameDataFile::read(std::span<char> buffer) {
+std::optional<std::size_t> RegularFile::read(std::span<char> buffer) {
     for (;;) {
-        const ssize_t count = ::read(descriptor_, buffer.data(), buffer.size());
+        const ssize_t count = ::read(descriptorOf(handle_), buffer.data(), buffer.size());
         if (count >= 0) {
             return static_cast<std::size_t>(count);
         }

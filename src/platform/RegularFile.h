@@ -1,0 +1,45 @@
+#pragma once
+// The one place where a file to be read meets the system: it is opened without waiting on
+// anything (a FIFO without a writer, a device, a pipe) and kept only when it is a regular file.
+// One interface, a POSIX and a Windows implementation; what comes after opening works on bytes.
+
+#include <cstddef>
+#include <cstdint>
+#include <expected>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace ombrel {
+
+class RegularFile {
+  public:
+    // The open file, or why it cannot be read, in words: "No such file or directory",
+    // "it is a folder", "it is a FIFO (named pipe), not a regular file". Links are followed.
+    static std::expected<RegularFile, std::string> open(const std::filesystem::path& path);
+
+    RegularFile(RegularFile&& other) noexcept;
+    RegularFile& operator=(RegularFile&&) = delete;
+    RegularFile(const RegularFile&) = delete;
+    RegularFile& operator=(const RegularFile&) = delete;
+    ~RegularFile();
+
+    // The size of the file when it was opened.
+    std::uintmax_t size() const { return size_; }
+
+    // Reads the next bytes into `buffer`: how many (0 at the end), or nothing on an error.
+    std::optional<std::size_t> read(std::span<char> buffer);
+
+  private:
+    // A POSIX file descriptor or a Windows handle; kNoHandle when there is none.
+    using Handle = std::intptr_t;
+    static constexpr Handle kNoHandle = -1;
+
+    RegularFile(Handle handle, std::uintmax_t size) : handle_(handle), size_(size) {}
+
+    Handle handle_;
+    std::uintmax_t size_;
+};
+
+}  // namespace ombrel

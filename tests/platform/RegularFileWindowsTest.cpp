@@ -1,0 +1,121 @@
+// Opening the data file on Windows: a folder, a device or a pipe is refused at once, saying what
+// it is; names outside the system's code page are read and shown whole; a huge file is read in
+// bounded memory.
+
+#include <gtest/gtest.h>
+#include <windows.h>
+// After windows.h, which it needs.
+#include <psapi.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "gamedata/GameDataReader.h"
+#include "platform/SystemText.h"
+
+namespace ombrel {
+namespace {
+
+// A folder of the test's own, named with characters that no single code page holds.
+class WindowsFileTest : public ::testing::Test {
+  protected:
+    WindowsFileTest()
+        : folder_(std::filesystem::path(::testing::TempDir()) /
+                  (L"ombrel-\u00e9\u6570\u636e-" + std::to_wstring(::GetCurrentProcessId()))) {
+        std::filesystem::create_directories(folder_);
+    }
+    ~WindowsFileTest() override {
+        for (HANDLE handle : handles_) {
+            ::CloseHandle(handle);
+        }
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+    std::filesystem::path file(const std::wstring& name, const std::string& content) {
+        const auto path = folder_ / name;
+        std::ofstream(path, std::ios::binary) << content;
+        return path;
+    }
+    std::filesystem::path pipe() {
+        const std::wstring name =
+            L"\\\\.\\pipe\\ombrel-test-" + std::to_wstring(::GetCurrentProcessId());
+        handles_.push_back(::CreateNamedPipeW(name.c_str(), PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE, 1,
+                                              4096, 4096, 0, nullptr));
+        EXPECT_NE(handles_.back(), INVALID_HANDLE_VALUE);
+        return name;
+    }
+    std::filesystem::path heldWithoutSharing(const std::filesystem::path& path) {
+        handles_.push_back(::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                         OPEN_EXISTING, 0, nullptr));
+        EXPECT_NE(handles_.back(), INVALID_HANDLE_VALUE);
+        return path;
+    }
+
+    const std::filesystem::path& folder() const { return folder_; }
+
+  private:
+    std::filesystem::path folder_;
+    std::vector<HANDLE> handles_;
+};
+
+TEST_F(WindowsFileTest, AnythingButARegularFileIsRefusedSayingWhatItIs) {
+    struct Case {
+        const char* name;
+        std::filesystem::path path;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a folder", folder(), "it is a folder"},
+        {"the NUL device", L"NUL", "it is a device, not a regular file"},
+        {"a named pipe", pipe(), "it is a pipe, not a regular file"},
+        {"a missing file", folder() / L"VRAL.dat", "No such file or directory"},
+        {"a file another program holds without sharing", heldWithoutSharing(file(L"held.dat", "")),
+         "the file is in use by another program"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto table = readGameDataFile(c.path);
+        ASSERT_FALSE(table.has_value());
+        EXPECT_EQ(table.error().message, pathText(c.path) + ": cannot open the file: " + c.reason);
+    }
+}
+
+TEST_F(WindowsFileTest, NamesOutsideTheCodePageAreReadAndShownWhole) {
+    const auto good = file(L"\u00e9t\u00e9.dat",
+                           "\"07\" :9500, :10, \"a\" \"b\" \"c\" \"d\"\n[1500, 1620, 1810, 1700, "
+                           "1550, 1750]\n");
+    const auto table = readGameDataFile(good);
+    ASSERT_TRUE(table.has_value()) << table.error().message;
+    EXPECT_EQ(table->gameCount(), 1);
+
+    const auto bad = file(L"\u6570\u636e.dat", "\"07\" :9x00, :10\n[1500]\n");
+    const auto error = readGameDataFile(bad);
+    ASSERT_FALSE(error.has_value());
+    const std::string folderText = pathText(folder());
+    EXPECT_NE(folderText.find("ombrel-\xc3\xa9\xe6\x95\xb0\xe6\x8d\xae-"), std::string::npos);
+    EXPECT_EQ(
+        error.error().message.rfind(folderText + "\\\xe6\x95\xb0\xe6\x8d\xae.dat, line 1:", 0), 0u)
+        << error.error().message;
+}
+
+// A 2 GiB file of zero bytes has no line end: it is refused after its first 32,768 bytes, in a
+// few MiB of memory.
+TEST_F(WindowsFileTest, AHugeFileWithoutLineEndsIsRefusedAfterItsFirstLine) {
+    const auto path = file(L"huge.dat", "");
+    std::filesystem::resize_file(path, std::uintmax_t{2} << 30);
+    PROCESS_MEMORY_COUNTERS before{};
+    ::K32GetProcessMemoryInfo(::GetCurrentProcess(), &before, sizeof before);
+    const auto table = readGameDataFile(path);
+    PROCESS_MEMORY_COUNTERS after{};
+    ::K32GetProcessMemoryInfo(::GetCurrentProcess(), &after, sizeof after);
+    ASSERT_FALSE(table.has_value());
+    EXPECT_EQ(table.error().message,
+              pathText(path) +
+                  ", line 1: the line is longer than 32766 characters, the most a line may have");
+    EXPECT_LT(after.PeakWorkingSetSize - before.PeakWorkingSetSize, std::size_t{4} << 20);
+}
+
+}  // namespace
+}  // namespace ombrel
