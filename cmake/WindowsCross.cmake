@@ -20,6 +20,13 @@ if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
             get_filename_component(folder ${dll} DIRECTORY)
             list(APPEND dll_folders ${folder})
         endforeach()
+        if(OMBREL_BUILD_WINDOW)
+            # The Qt DLLs too, for the window's tests; Qt finds its plugins from there.
+            find_package(Qt6 REQUIRED COMPONENTS Core)
+            get_target_property(qt_core Qt6::Core IMPORTED_LOCATION_RELEASE)
+            get_filename_component(folder ${qt_core} DIRECTORY)
+            list(APPEND dll_folders ${folder})
+        endif()
         list(REMOVE_DUPLICATES dll_folders)
         list(JOIN dll_folders ":" dll_folders)
         # One program, so that it passes whole through the tests' own command lines.

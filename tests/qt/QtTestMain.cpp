@@ -5,9 +5,12 @@
 
 #include <QApplication>
 
+#include "platform/StandardStreams.h"
 #include "ui/qt/OmbrelWindow.h"
 
 int main(int argc, char* argv[]) {
+    // The list of tests that CTest reads has the same line ends on every system.
+    ombrel::useBinaryStandardStreams();
     ::testing::InitGoogleTest(&argc, argv);
     if (GTEST_FLAG_GET(list_tests)) {
         return RUN_ALL_TESTS();
