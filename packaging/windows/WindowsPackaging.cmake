@@ -2,18 +2,19 @@
 # hold ombrel.exe and VRAL.dat, the Qt DLLs and the one plugin the program loads, the MinGW
 # runtime, a short read-me and the licences. scripts/windows.sh builds and checks them.
 
+find_package(Qt6 REQUIRED COMPONENTS Widgets)
 install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
               ${OMBREL_MINGW_RUNTIME_DLLS}
         DESTINATION .)
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
 
-configure_file(README.txt ${CMAKE_CURRENT_BINARY_DIR}/README.txt @ONLY NEWLINE_STYLE CRLF)
+configure_file(windows/README.txt ${CMAKE_CURRENT_BINARY_DIR}/README.txt @ONLY NEWLINE_STYLE CRLF)
 configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt
                COPYONLY)
 # The Qt libraries' licence, the LGPL, and the GPL it builds on, after a note on their source.
 set(OMBREL_QT_SOURCE_VERSION "unknown" CACHE STRING
     "The Debian version of the qt6-base source that the Windows Qt was built from")
-configure_file(Qt-LICENSE.txt.in ${CMAKE_CURRENT_BINARY_DIR}/Qt-LICENSE.txt @ONLY)
+configure_file(windows/Qt-LICENSE.txt.in ${CMAKE_CURRENT_BINARY_DIR}/Qt-LICENSE.txt @ONLY)
 foreach(licence IN ITEMS LGPL-3 GPL-3)
     file(READ /usr/share/common-licenses/${licence} text)
     file(APPEND ${CMAKE_CURRENT_BINARY_DIR}/Qt-LICENSE.txt "\n\n${text}")

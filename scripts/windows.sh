@@ -1,0 +1,258 @@
+#!/usr/bin/env bash
+# Ombrel for Windows, built, checked under Wine and packed, on Debian 12:
+#  1. cross-builds Qt 6.4.2 (qtbase) from Debian's own source package with MinGW-w64, once, into
+#     a cache folder outside the repository (about 40 minutes on two cores);
+#  2. builds ombrel.exe, the window mode of ombrel-scenario.exe and the window tests against it
+#     (the windows-window preset);
+#  3. runs every test of that build under Wine, on a private Xvfb display with Qt's windows
+#     platform: the window tests, and every scenario script through the real window, compared
+#     byte for byte with the runner built for this machine;
+#  4. starts the real ombrel.exe under Wine and saves its window as docs/windows.png;
+#  5. packs the zip and the installer, checks that the zip holds exactly the DLLs the program
+#     loads, and runs the installer's round trip: a silent install, the installed program starts
+#     and finds its data, a silent uninstall leaves no file behind;
+#  6. times the start-up under Wine against an empty Qt window built the same way.
+#
+#     scripts/windows.sh [--skip-startup]
+#
+# The cache folder is $OMBREL_CACHE, by default ~/.cache/ombrel. Installing packages and adding
+# Debian's source archive to apt's sources need root (or sudo).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source=$PWD
+
+measure_startup=1
+[ "${1:-}" = --skip-startup ] && measure_startup=0
+
+say() { echo "== $*" >&2; }
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+
+scripts/install-deps.sh
+scripts/install-deps.sh nsis icoutils x11-utils x11-apps netpbm xvfb zip unzip dpkg-dev
+
+cache=${OMBREL_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/ombrel}
+windows=$cache/windows
+qt=$windows/qt-6.4.2
+mkdir -p "$windows"
+
+# ---------------------------------------------------------------------------------------------
+# 1. Qt for Windows, from Debian's source of the same Qt the Linux build uses.
+build_qt() {
+    local src=$windows/src build=$windows/qt-build
+    if ! apt-get source --print-uris qt6-base >/dev/null 2>&1; then
+        say "adding Debian's source archive to apt's sources"
+        local list=/etc/apt/sources.list.d/ombrel-deb-src.sources
+        sed -n 's/^Types: deb$/Types: deb-src/p; /^Types:/!p' /etc/apt/sources.list.d/debian.sources |
+            "${as_root[@]}" tee "$list" >/dev/null
+        "${as_root[@]}" apt-get update -qq
+    fi
+    rm -rf "$src" "$build"
+    mkdir -p "$src" "$build"
+    say "fetching Debian's qt6-base source"
+    (cd "$src" && apt-get source -qq --download-only qt6-base >/dev/null 2>&1)
+    local dsc
+    dsc=$(ls "$src"/qt6-base_*.dsc)
+    (cd "$src" && dpkg-source -x "$dsc" qtbase >/dev/null)
+    basename "$dsc" .dsc | sed 's/^qt6-base_//' >"$windows/qt-source-version"
+    cp cmake/mingw-w64-x86_64.cmake "$windows/toolchain.cmake"
+
+    say "configuring qtbase for MinGW-w64 (only what Ombrel uses)"
+    # Debian's source drops the Wintab header, so tablet events are off; the rest is left out to
+    # keep the build short: no OpenGL, D-Bus, SQL, network, printing, XML or concurrency.
+    (cd "$build" && "$src/qtbase/configure" -prefix "$qt" -release -shared \
+        -nomake examples -nomake tests \
+        -qt-zlib -qt-pcre -qt-freetype -qt-harfbuzz -qt-libpng -no-libjpeg -no-icu \
+        -no-opengl -no-dbus -no-feature-sql -no-feature-network -no-feature-tabletevent \
+        -no-feature-printsupport -no-feature-concurrent -no-feature-xml -no-feature-vulkan \
+        -qt-host-path /usr -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$windows/toolchain.cmake" \
+        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake) >"$build/configure.log" 2>&1 ||
+        { tail -40 "$build/configure.log" >&2; exit 1; }
+    say "building qtbase (about 40 minutes on two cores; log in $build/build.log)"
+    local started=$SECONDS
+    ninja -C "$build" >"$build/build.log" 2>&1 || { tail -40 "$build/build.log" >&2; exit 1; }
+    ninja -C "$build" install >"$build/install.log" 2>&1
+    echo "$((SECONDS - started))" >"$qt/build-seconds"
+    touch "$qt/.complete"
+}
+[ -e "$qt/.complete" ] || build_qt
+say "Qt for Windows: $qt (Debian source $(cat "$windows/qt-source-version"))"
+export OMBREL_WINDOWS_QT=$qt
+
+# ---------------------------------------------------------------------------------------------
+# 2. Ombrel for Windows with its window.
+build=$source/build/windows-window
+say "building Ombrel for Windows (windows-window preset)"
+started=$SECONDS
+cmake --preset windows-window \
+    -DOMBREL_QT_SOURCE_VERSION="$(cat "$windows/qt-source-version")" >/dev/null
+cmake --build --preset windows-window
+build_seconds=$((SECONDS - started))
+run=$build/wine/run  # the build's own Wine prefix, with the MinGW and Qt DLLs on its path
+
+# ---------------------------------------------------------------------------------------------
+# A private X display for Wine's windows, and a prefix made before anything runs in it.
+work=$(mktemp -d)
+xvfb=
+cleanup() {
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+    WINEPREFIX=$build/wine/prefix wineserver -k 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+[ -s "$work/display" ] || { echo "windows.sh: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=:$(cat "$work/display")
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+"$run" cmd /c exit
+
+# ---------------------------------------------------------------------------------------------
+# 3. Every test of the Windows build, the window's included, under Wine.
+say "testing under Wine (log in $build/ctest.log)"
+ctest --preset windows-window -j2 >"$build/ctest.log" 2>&1 || { cat "$build/ctest.log" >&2; exit 1; }
+tail -n 3 "$build/ctest.log" >&2
+
+# ---------------------------------------------------------------------------------------------
+# window_of TITLE: the id of the top-level X window with that title, once it is shown.
+window_of() {
+    local id
+    for _ in $(seq 300); do
+        id=$(xwininfo -root -tree 2>/dev/null | awk -v title="\"$1\"" '$2 == title { print $1; exit }')
+        if [ -n "$id" ] && xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable'; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# check_starts FOLDER: ombrel.exe in FOLDER starts under Wine from another folder, shows its
+# window (not the start-up error's message box) and keeps it open.
+check_starts() {
+    local folder=$1 pid
+    (cd "$work" && exec "$run" "$folder/ombrel.exe" >"$work/start.out" 2>&1) &
+    pid=$!
+    if ! window_of Ombrel >/dev/null || ! kill -0 "$pid" 2>/dev/null; then
+        echo "ombrel.exe in $folder did not show its window:" >&2
+        cat "$work/start.out" >&2
+        exit 1
+    fi
+    sleep 1
+    # The start-up error would be a message box of the same title, and no window with controls.
+    if xwininfo -root -tree | grep -q '"Ombrel".*[0-9]x[0-9].*' &&
+        [ "$(xwininfo -root -tree | grep -c '"Ombrel"')" -gt 1 ]; then
+        echo "ombrel.exe in $folder shows more than its window" >&2
+        exit 1
+    fi
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    WINEPREFIX=$build/wine/prefix wineserver -k 2>/dev/null || true
+    sleep 1
+}
+
+# ---------------------------------------------------------------------------------------------
+# 4. The real window, as Windows draws it under Wine.
+say "docs/windows.png"
+(cd "$work" && exec "$run" "$build/src/app/ombrel.exe" >"$work/screenshot.out" 2>&1) &
+pid=$!
+id=$(window_of Ombrel) || { cat "$work/screenshot.out" >&2; exit 1; }
+sleep 2
+xwd -silent -id "$id" | xwdtopnm 2>/dev/null | pnmtopng >"$source/docs/windows.png"
+kill "$pid" 2>/dev/null || true
+wait "$pid" 2>/dev/null || true
+WINEPREFIX=$build/wine/prefix wineserver -k 2>/dev/null || true
+
+# ---------------------------------------------------------------------------------------------
+# 5. The packages.
+say "packing the zip and the installer"
+rm -f "$build"/ombrel-*-windows-x86_64.{zip,exe}
+(cd "$build" && cpack >"$build/cpack.log" 2>&1) || { cat "$build/cpack.log" >&2; exit 1; }
+zip=$(ls "$build"/ombrel-*-windows-x86_64.zip)
+installer=$(ls "$build"/ombrel-*-windows-x86_64.exe)
+
+say "the zip"
+unzip -q "$zip" -d "$work/zip"
+unpacked=$(ls -d "$work"/zip/ombrel-*)
+check_starts "$unpacked"
+# Exactly the DLLs the program loads: each one shipped is loaded, and every one loaded from
+# outside Wine's system folder is shipped.
+(cd "$work" && WINEDEBUG=+loaddll timeout 20 "$run" "$unpacked/ombrel.exe" >/dev/null 2>"$work/loaddll.log" &
+    sleep 10; WINEPREFIX=$build/wine/prefix wineserver -k) || true
+loaded=$(grep -o 'Loaded L"[^"]*\.dll"' "$work/loaddll.log" | grep -iv 'windows\\system32\|windows\\syswow64' |
+    sed 's/.*\\//; s/"$//' | tr 'A-Z' 'a-z' | sort -u)
+shipped=$(cd "$unpacked" && find . -iname '*.dll' | sed 's|.*/||' | tr 'A-Z' 'a-z' | sort -u)
+if [ "$loaded" != "$shipped" ]; then
+    echo "the zip's DLLs differ from those the program loads" >&2
+    diff <(echo "$shipped") <(echo "$loaded") >&2 || true
+    exit 1
+fi
+echo "the zip holds the $(echo "$shipped" | wc -l) DLLs the program loads, and no other" >&2
+
+say "the installer: silent install, start, silent uninstall"
+prefix=$build/wine/prefix
+local_programs=$prefix/drive_c/users/$USER/AppData/Local/Programs
+[ -d "$prefix/drive_c/users/$USER" ] || local_programs=$(ls -d "$prefix"/drive_c/users/*/AppData/Local/Programs 2>/dev/null | head -1)
+before=$(cd "$prefix" && find . -path ./dosdevices -prune -o -type f -print | sort)
+"$run" "$installer" /S
+installed=$local_programs/Ombrel
+[ -e "$installed/ombrel.exe" ] && [ -e "$installed/VRAL.dat" ] ||
+    { echo "the installer put no ombrel.exe and VRAL.dat in $installed" >&2; exit 1; }
+ls "$prefix"/drive_c/users/*/AppData/Roaming/Microsoft/Windows/Start\ Menu/Programs/Ombrel.lnk >/dev/null ||
+    { echo "the installer made no Start-menu entry" >&2; exit 1; }
+check_starts "$installed"
+"$run" "$installed/Uninstall.exe" /S
+# The uninstaller copies itself to a temporary folder and runs from there: wait for it.
+WINEPREFIX=$prefix wineserver -w
+after=$(cd "$prefix" && find . -path ./dosdevices -prune -o -type f -print | sort)
+left=$(comm -13 <(echo "$before") <(echo "$after") | grep -iv '\.reg$\|/temp/\|/windows/' || true)
+if [ -e "$installed" ] || [ -n "$left" ]; then
+    echo "uninstalling left files behind:" >&2
+    [ -e "$installed" ] && find "$installed" >&2
+    echo "$left" >&2
+    exit 1
+fi
+if "$run" reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Ombrel' >/dev/null 2>&1; then
+    echo "uninstalling left the program's entry in the list of programs" >&2
+    exit 1
+fi
+echo "installed, started and uninstalled without a trace" >&2
+
+# ---------------------------------------------------------------------------------------------
+# 6. Figures: build time, package sizes, start-up under Wine against an empty Qt window.
+say "figures"
+echo "Qt for Windows built in $(($(cat "$qt/build-seconds" 2>/dev/null || echo 0) / 60)) min" \
+    "($(du -sh "$qt" | cut -f1) installed); Ombrel for Windows built in ${build_seconds} s" \
+    "(incremental when run again)"
+ls -l "$zip" "$installer" | awk '{ printf "%-40s %6.1f MB\n", $9, $5 / 1e6 }' | sed "s|$build/||"
+if [ "$measure_startup" -eq 1 ]; then
+    cmake --preset default >/dev/null
+    cmake --build --preset default --target ombrel-startup-probe >/dev/null
+    probe=$source/build/default/bench/startup/ombrel-startup-probe
+    empty=$build/bench/startup/ombrel-empty-window.exe
+    : >"$work/empty.times"
+    : >"$work/ombrel.times"
+    for round in $(seq 0 11); do
+        for name in empty ombrel; do
+            program=$empty
+            [ $name = ombrel ] && program=$unpacked/ombrel.exe
+            (cd "$work" && "$probe" --timeout 60 "$run" "$program") >>"$work/$name.times" 2>/dev/null ||
+                { echo "windows.sh: no start-up measurement of $name" >&2; exit 1; }
+            WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
+            sleep 0.5
+        done
+        # The first round warms Wine's caches; it is not counted.
+        [ "$round" -eq 0 ] && : >"$work/empty.times" && : >"$work/ombrel.times"
+    done
+    median() { sort -n -k"$2,$2" "$1" | awk -v c="$2" '{ v[NR] = $c } END { print v[int((NR + 1) / 2)] / 1000 }'; }
+    printf 'start-up under Wine, median of 11 (ms)   mapped  painted\n'
+    printf '  empty Qt window                        %7.0f  %7.0f\n' \
+        "$(median "$work/empty.times" 1)" "$(median "$work/empty.times" 2)"
+    printf '  ombrel.exe, sample file                %7.0f  %7.0f\n' \
+        "$(median "$work/ombrel.times" 1)" "$(median "$work/ombrel.times" 2)"
+fi
