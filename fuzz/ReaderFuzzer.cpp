@@ -18,6 +18,7 @@
 
 #include "FuzzCheck.h"
 #include "gamedata/GameDataReader.h"
+#include "gamedata/TextEncoding.h"
 
 namespace {
 
@@ -64,8 +65,10 @@ int rowsFor(int records) {
 // empty row.
 void checkRecordRow(const GameRow& row) {
     const std::string_view name = row.GameName();
-    require((name.starts_with("VRAL") && name.size() == 6) ||
-                (name.starts_with("VRAX") && name.size() >= 4 && name.size() <= 6),
+    const std::size_t characters =
+        ombrel::shownCharacterCount(name.substr(std::min<std::size_t>(4, name.size())));
+    require((name.starts_with("VRAL") && characters == 2) ||
+                (name.starts_with("VRAX") && characters <= 2),
             "a game name is a series tag and up to two characters", name);
     for (const std::string_view text :
          {row.GameText4(), row.GameText5(), row.GameText6(), row.GameText7()}) {

@@ -141,6 +141,26 @@ std::string utf8(const std::vector<char32_t>& characters) {
     return text;
 }
 
+// A value as the dump prints it and an expect names it: one line, and read back the way a typed
+// text is. A control character becomes "\xHH" and a backslash "\\", so a value that holds the
+// four characters "\x0a" is told from one that holds a line feed.
+std::string escapedValue(std::string_view value) {
+    std::string escaped;
+    for (const char32_t character : decodeCharacters(value)) {
+        if (character == '\\') {
+            escaped += "\\\\";
+        } else if (isControlCharacter(character)) {
+            constexpr char kHex[] = "0123456789abcdef";
+            escaped += "\\x";
+            escaped += kHex[character >> 4];
+            escaped += kHex[character & 0xF];
+        } else {
+            appendUtf8(escaped, character);
+        }
+    }
+    return escaped;
+}
+
 class ScenarioRunner {
   public:
     ScenarioRunner(ScenarioDriver& driver, std::ostream& out, std::ostream& err)
@@ -177,7 +197,7 @@ class ScenarioRunner {
         if (command == "dump") {
             requireNoArgument(command, rest);
             for (const std::string& name : dumpNames()) {
-                out_ << name << '\t' << driver_.value(name) << '\n';
+                out_ << name << '\t' << escapedValue(driver_.value(name)) << '\n';
             }
             out_ << "end\n";
         } else if (command == "expect") {
@@ -185,10 +205,12 @@ class ScenarioRunner {
             if (!hasValue(name)) {
                 throw ScriptError{"expect: unknown name \"" + std::string(name) + "\""};
             }
-            const std::string actual = driver_.value(name);
-            if (actual != expected.value_or("")) {
-                err_ << "line " << lineNumber << ": " << name << " expected \""
-                     << expected.value_or("") << "\", actual \"" << actual << "\"\n";
+            // Compared as the dump gives them, the expected value's escapes read as in `type`.
+            const std::string wanted = escapedValue(utf8(typedCharacters(expected.value_or(""))));
+            const std::string actual = escapedValue(driver_.value(name));
+            if (actual != wanted) {
+                err_ << "line " << lineNumber << ": " << name << " expected \"" << wanted
+                     << "\", actual \"" << actual << "\"\n";
                 expectFailed_ = true;
             }
         } else if (command == "pick") {

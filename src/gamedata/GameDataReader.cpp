@@ -88,12 +88,14 @@ bool isSpaceOrTab(char c) {
     return c == ' ' || c == '\t';
 }
 
-// "07" gives "VRAL07"; any other length gives "VRAX" and the last two characters.
+// "07" gives "VRAL07"; any other length gives "VRAX" and the last two characters. Characters
+// are counted as the name is shown: "é7" in UTF-8 is two characters, as it is in Windows-1252.
 class NameRule {
   public:
     explicit NameRule(std::string_view field) {
-        const std::string_view tag = field.size() == 2 ? "VRAL" : "VRAX";
-        const std::string_view kept = field.size() < 2 ? field : field.substr(field.size() - 2);
+        const bool twoCharacters = shownCharacterCount(field) == 2;
+        const std::string_view tag = twoCharacters ? "VRAL" : "VRAX";
+        const std::string_view kept = twoCharacters ? field : lastShownCharacters(field, 2);
         tag.copy(text_.data(), tag.size());
         kept.copy(text_.data() + tag.size(), kept.size());
         length_ = tag.size() + kept.size();

@@ -1,5 +1,7 @@
 #include "gamedata/GameListText.h"
 
+#include "gamedata/TextEncoding.h"
+
 namespace ombrel {
 
 std::string gameListText(const GameRow& row) {
@@ -17,6 +19,15 @@ std::string gameListText(const GameRow& row) {
     text.reserve(length);
     for (std::string_view part : parts) {
         text += part;
+    }
+    // The parts are joined by ASCII, which no UTF-8 sequence spans: when the whole is valid
+    // UTF-8, so is every part, and the whole is its own display form.
+    if (isValidUtf8(text)) {
+        return text;
+    }
+    text.clear();
+    for (std::string_view part : parts) {
+        appendDisplayText(text, part);
     }
     return text;
 }

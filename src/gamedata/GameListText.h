@@ -8,7 +8,8 @@
 namespace ombrel {
 
 // "VRAL07 (Second, First, Third, Fourth)": the name, then the second descriptive text before
-// the first, the third and the fourth.
+// the first, the third and the fourth. In UTF-8, each text decoded on its own (TextEncoding.h):
+// the texts of one record need not share an encoding.
 std::string gameListText(const GameRow& row);
 
 // The maximum score as a plain decimal integer ("9500", "-5").

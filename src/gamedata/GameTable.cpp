@@ -11,21 +11,21 @@ GameRow::GameRow(std::string_view name, int16_t maxScore, int16_t yearPoints,
                  const std::array<TextPieces, kTexts>& texts)
     : maxScore_(maxScore), yearPoints_(yearPoints) {
     if (name.size() > kMaxNameLength) {
-        throw std::length_error("a game name has at most 6 characters");
+        throw std::length_error("a game name has at most " + std::to_string(kMaxNameLength) +
+                                " bytes");
     }
-    name.copy(name_.data(), name.size());
     nameLength_ = static_cast<std::uint8_t>(name.size());
 
-    std::size_t total = 0;
+    std::size_t total = name.size();
     for (const TextPieces& pieces : texts) {
         total += pieces.first.size() + pieces.second.size();
     }
     if (total > std::numeric_limits<std::uint32_t>::max()) {
         throw std::length_error("the texts of a game row exceed 32-bit offsets");
     }
-    // One allocation for all ten texts.
+    // One allocation for the name and all ten texts.
     texts_.resize_and_overwrite(total, [&](char* out, std::size_t) {
-        std::size_t end = 0;
+        std::size_t end = name.copy(out, name.size());
         for (std::size_t i = 0; i < kTexts; ++i) {
             end += texts[i].first.copy(out + end, texts[i].first.size());
             end += texts[i].second.copy(out + end, texts[i].second.size());

@@ -15,12 +15,13 @@
 
 namespace ombrel {
 
-// One row of the table. Its ten texts after the name share one buffer, found by their end
-// offsets; the name, at most six characters, is kept in place. An empty row has an empty name,
-// empty texts and zero numbers.
+// One row of the table. The name and the ten texts after it share one buffer: the name first,
+// then the texts, found by their end offsets. An empty row has an empty name, empty texts and
+// zero numbers.
 class GameRow {
   public:
-    static constexpr std::size_t kMaxNameLength = 6;  // "VRAL" or "VRAX" and two characters
+    // "VRAL" or "VRAX" and two characters of up to four bytes each.
+    static constexpr std::size_t kMaxNameLength = 12;
 
     // The ten texts after the name, in column order: GameText4 to GameText7, then the six
     // reference dates. Each is given as up to two pieces that the row joins ("1500" and " AD").
@@ -31,14 +32,14 @@ class GameRow {
     };
 
     GameRow() = default;
-    // Throws std::length_error when the name is longer than six characters or the texts
+    // Throws std::length_error when the name is longer than kMaxNameLength bytes or the texts
     // together longer than 32-bit offsets reach. Texts of one line can together be longer than
     // the line: a text without its opening quote starts at the line's start, so a line of 32,766
     // characters can hold nearly 100,000 characters of texts.
     GameRow(std::string_view name, int16_t maxScore, int16_t yearPoints,
             const std::array<TextPieces, kTexts>& texts);
 
-    std::string_view GameName() const { return {name_.data(), nameLength_}; }
+    std::string_view GameName() const { return std::string_view(texts_).substr(0, nameLength_); }
     int16_t GameMaxScore() const { return maxScore_; }
     int16_t GameYearPoints() const { return yearPoints_; }
     std::string_view GameText4() const { return text(0); }
@@ -55,13 +56,12 @@ class GameRow {
 
   private:
     std::string_view text(std::size_t index) const {
-        const std::uint32_t begin = index == 0 ? 0 : ends_[index - 1];
+        const std::uint32_t begin = index == 0 ? nameLength_ : ends_[index - 1];
         return std::string_view(texts_).substr(begin, ends_[index] - begin);
     }
 
-    std::string texts_;
-    std::array<std::uint32_t, kTexts> ends_{};
-    std::array<char, kMaxNameLength> name_{};
+    std::string texts_;                         // the name, then the ten texts
+    std::array<std::uint32_t, kTexts> ends_{};  // where each text ends in texts_
     std::uint8_t nameLength_ = 0;
     int16_t maxScore_ = 0;
     int16_t yearPoints_ = 0;  // points per year before 2050 of a final score over a base score

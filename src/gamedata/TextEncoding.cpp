@@ -1,7 +1,9 @@
 #include "gamedata/TextEncoding.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -47,7 +49,7 @@ std::optional<std::pair<std::size_t, char32_t>> utf8SequenceAt(std::string_view 
     return std::pair{length, value};
 }
 
-bool isValidUtf8(std::string_view text) {
+bool sequencesAreValid(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
         const auto sequence = utf8SequenceAt(text.substr(i));
         if (!sequence) {
@@ -67,6 +69,42 @@ constexpr std::array<char16_t, 32> kHighControls{
 };
 
 }  // namespace
+
+bool isValidUtf8(std::string_view bytes) {
+    // Most texts are ASCII: it is skipped eight bytes at a time, then byte by byte.
+    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+    std::size_t i = 0;
+    for (std::uint64_t word = 0; bytes.size() - i >= sizeof word; i += sizeof word) {
+        std::memcpy(&word, bytes.data() + i, sizeof word);
+        if ((word & kHighBits) != 0) {
+            break;
+        }
+    }
+    while (i < bytes.size() && static_cast<unsigned char>(bytes[i]) < 0x80) {
+        ++i;
+    }
+    return i == bytes.size() || sequencesAreValid(bytes.substr(i));
+}
+
+std::size_t shownCharacterCount(std::string_view bytes) {
+    if (!isValidUtf8(bytes)) {
+        return bytes.size();
+    }
+    return static_cast<std::size_t>(std::ranges::count_if(
+        bytes, [](char c) { return !isContinuation(static_cast<unsigned char>(c)); }));
+}
+
+std::string_view lastShownCharacters(std::string_view bytes, std::size_t count) {
+    const bool utf8 = isValidUtf8(bytes);
+    std::size_t start = bytes.size();
+    for (std::size_t taken = 0; taken < count && start > 0;) {
+        --start;
+        if (!utf8 || !isContinuation(static_cast<unsigned char>(bytes[start]))) {
+            ++taken;
+        }
+    }
+    return bytes.substr(start);
+}
 
 void appendUtf8(std::string& out, char32_t code) {
     if (code < 0x80) {
@@ -101,11 +139,16 @@ std::vector<char32_t> decodeCharacters(std::string_view bytes) {
 }
 
 std::string displayText(std::string_view bytes) {
-    if (isValidUtf8(bytes)) {
-        return std::string(bytes);
-    }
     std::string out;
-    out.reserve(bytes.size() * 2);
+    appendDisplayText(out, bytes);
+    return out;
+}
+
+void appendDisplayText(std::string& out, std::string_view bytes) {
+    if (isValidUtf8(bytes)) {
+        out += bytes;
+        return;
+    }
     for (char byte : bytes) {
         const auto c = static_cast<unsigned char>(byte);
         if (c >= 0x80 && c <= 0x9F) {
@@ -114,7 +157,6 @@ std::string displayText(std::string_view bytes) {
             appendUtf8(out, c);
         }
     }
-    return out;
 }
 
 std::string messageText(std::string_view bytes, std::size_t maxCharacters) {

@@ -1,14 +1,20 @@
 // Values too wide for their box: each shows whole (in a smaller font if need be) or as the
 // overflow mark with the whole value in its tooltip, never cut. Judged on the pixels drawn, so
 // that it holds whatever font the system gives (CTest runs these also without Liberation Sans
-// and at a logical DPI of 144 with scaling off).
+// and at a logical DPI of 144 with scaling off). The same holds after the window's screen, its
+// DPI or the application font changes.
 
+#include <qpa/qplatformnativeinterface.h>
 #include <QComboBox>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QStyleOptionComboBox>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "WindowFixture.h"
 #include "ui/qt/TextFitting.h"
@@ -207,6 +213,215 @@ TEST_F(TextFittingTest, ValueLabelsAreSelectableByMouseWithoutBecomingTabStops) 
         EXPECT_FALSE(label->focusPolicy() & Qt::TabFocus);
     }
     EXPECT_FALSE(widget<QLabel>("Label4")->textInteractionFlags() & Qt::TextSelectableByMouse);
+}
+
+// The screens of the offscreen platform, changed while the program runs as a screen's settings
+// or a monitor's DPI change on a desktop.
+class OffscreenScreens {
+  public:
+    OffscreenScreens() {
+        QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+        if (native == nullptr) {
+            return;
+        }
+        get_ = reinterpret_cast<QJsonObject (*)(QPlatformNativeInterface*)>(
+            native->nativeResourceForIntegration("configuration"));
+        set_ = reinterpret_cast<void (*)(QJsonObject, QPlatformNativeInterface*)>(
+            native->nativeResourceForIntegration("setConfiguration"));
+        if (available()) {
+            original_ = get_(native);
+        }
+    }
+    ~OffscreenScreens() {
+        if (available()) {
+            set_(original_, QGuiApplication::platformNativeInterface());
+            QCoreApplication::processEvents();
+        }
+    }
+    OffscreenScreens(const OffscreenScreens&) = delete;
+    OffscreenScreens& operator=(const OffscreenScreens&) = delete;
+
+    bool available() const { return get_ != nullptr && set_ != nullptr; }
+
+    // One screen of the given logical DPI each, side by side, the first as the test began.
+    void set(const std::vector<int>& logicalDpis) {
+        const QJsonObject first = original_["screens"].toArray().first().toObject();
+        QJsonArray screens;
+        for (std::size_t i = 0; i < logicalDpis.size(); ++i) {
+            QJsonObject screen = first;
+            screen["name"] = i == 0 ? first["name"] : QString("screen %1").arg(i);
+            screen["x"] = first["x"].toInt() + int(i) * first["width"].toInt();
+            screen["logicalDpi"] = logicalDpis[i];
+            screens.append(screen);
+        }
+        QJsonObject configuration = original_;
+        configuration["screens"] = screens;
+        set_(configuration, QGuiApplication::platformNativeInterface());
+    }
+
+  private:
+    QJsonObject (*get_)(QPlatformNativeInterface*) = nullptr;
+    void (*set_)(QJsonObject, QPlatformNativeInterface*) = nullptr;
+    QJsonObject original_;
+};
+
+// After the change, the window shows what a window started under the new conditions shows:
+// the same fonts everywhere, so every caption and date fits, and every value is whole or the
+// mark with its tooltip, as at start.
+class FontChangeTest : public WindowFixture {
+  protected:
+    ~FontChangeTest() override {
+        window.reset();
+        QApplication::setFont(applicationFont_);
+    }
+
+    // Values of every width, the same in the window and in the one it is compared with.
+    static constexpr std::pair<const char*, const char*> kValues[] = {
+        {"lblConquestScore", "20006325"}, {"lblBaseScore", "-123456789012345"},
+        {"lblGrowth", "-0.1333"},         {"lblConquest", "1980 AD"},
+        {"lblMaxScore", "32767"},         {"txtScore", "2147483648"},
+        {"txtTurnScore(7)", "30000"},     {"txtOvrGrowth", "0.00000001"},
+    };
+
+    static void setValues(WindowModel& model) {
+        for (const auto& [name, value] : kValues) {
+            std::visit(
+                [&](auto* control) {
+                    if constexpr (std::is_same_v<decltype(control), Label*>) {
+                        control->setCaption(value);
+                    } else if constexpr (std::is_same_v<decltype(control), TextBox*>) {
+                        control->setText(value);
+                    }
+                },
+                *model.control(name));
+        }
+    }
+
+    void startWithValues() {
+        start();
+        setValues(model());
+        model().ddTurn.userPick(540);  // "2050 AD", the widest date of its edit fields
+        model().dd20KFinish.userPick(540);
+        window->refresh();
+    }
+
+    // Lets Qt deliver the change and the window answer it.
+    static void settle() {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::processEvents();
+        }
+    }
+
+    void expectAsAWindowStartedNow() {
+        OmbrelProgram freshProgram(kSampleData);
+        freshProgram.fOmbrel.beepSink = [] {};
+        ASSERT_TRUE(freshProgram.formLoad().has_value());
+        setValues(freshProgram.fOmbrel);
+        freshProgram.fOmbrel.ddTurn.userPick(540);
+        freshProgram.fOmbrel.dd20KFinish.userPick(540);
+        OmbrelWindow fresh(freshProgram);
+        fresh.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
+        ASSERT_EQ(fresh.logicalDpiY(), window->logicalDpiY());
+
+        const auto sameFont = [](const QWidget& mine, const QWidget& started) {
+            EXPECT_EQ(mine.font().pointSizeF(), started.font().pointSizeF());
+            EXPECT_EQ(mine.font().bold(), started.font().bold());
+            EXPECT_EQ(QFontInfo(mine.font()).family(), QFontInfo(started.font()).family());
+        };
+        sameFont(*window, fresh);
+        for (const ControlSpec& design : windowLayout()) {
+            SCOPED_TRACE(std::string(design.name));
+            QWidget* mine = widget(design.name);
+            QWidget* started = fresh.widget(design.name);
+            if (auto* list = qobject_cast<QComboBox*>(mine); list && list->lineEdit()) {
+                mine = list->lineEdit();
+                started = qobject_cast<QComboBox*>(started)->lineEdit();
+            }
+            sameFont(*mine, *started);
+            EXPECT_EQ(window->textFitting().overflows(mine),
+                      fresh.textFitting().overflows(started));
+            EXPECT_EQ(mine->toolTip(), started->toolTip());
+        }
+        for (const auto& [name, value] : kValues) {
+            SCOPED_TRACE(name);
+            expectWholeOrMarked(*window, *widget(name), value);
+        }
+    }
+
+    // The captions of the design, measured in their widgets' fonts at the DPI they are drawn at.
+    void expectEveryCaptionFits() {
+        for (const ControlSpec& design : windowLayout()) {
+            QWidget* shown = widget(design.name);
+            // The texts of bordered labels and of boxes are values, fitted on their own; lists
+            // show dates.
+            if (design.caption.empty() || design.style.border ||
+                qobject_cast<QLineEdit*>(shown) != nullptr ||
+                qobject_cast<QComboBox*>(shown) != nullptr) {
+                continue;
+            }
+            const QString caption =
+                QString::fromUtf8(design.caption.data(), qsizetype(design.caption.size()));
+            EXPECT_TRUE(fitsWhole(*shown, caption, QFont(shown->font(), shown)))
+                << design.name << " cuts \"" << caption.toStdString() << "\"";
+        }
+    }
+
+    OffscreenScreens screens;
+
+  private:
+    const QFont applicationFont_ = QApplication::font();
+};
+
+TEST_F(FontChangeTest, ANewLogicalDpiOfItsScreen) {
+    ASSERT_TRUE(screens.available());
+    startWithValues();
+    const int before = window->logicalDpiY();
+    screens.set({before * 3 / 2});
+    settle();
+    if (window->logicalDpiY() == before) {
+        GTEST_SKIP() << "with high-DPI scaling on, the window is scaled as a whole";
+    }
+    expectAsAWindowStartedNow();
+}
+
+TEST_F(FontChangeTest, AMoveToAScreenOfAnotherDpi) {
+    ASSERT_TRUE(screens.available());
+    startWithValues();
+    const int before = window->logicalDpiY();
+    const int second = before * 5 / 4;
+    screens.set({before, second});
+    settle();
+    window->move(QGuiApplication::screens().at(1)->geometry().topLeft() + QPoint(20, 20));
+    settle();
+    ASSERT_EQ(window->screen(), QGuiApplication::screens().at(1));
+    if (window->logicalDpiY() == before) {
+        GTEST_SKIP() << "with high-DPI scaling on, the window is scaled as a whole";
+    }
+    // Compared with a window started now on the first screen, given the second one's DPI.
+    screens.set({second, second});
+    settle();
+    expectAsAWindowStartedNow();
+
+    // From now on the window follows the DPI of the screen it is on.
+    const int changed = before * 3 / 2;
+    screens.set({second, changed});
+    settle();
+    ASSERT_EQ(window->logicalDpiY(), changed);
+    expectEveryCaptionFits();
+    screens.set({changed, changed});
+    settle();
+    expectAsAWindowStartedNow();
+}
+
+TEST_F(FontChangeTest, ANewApplicationFont) {
+    startWithValues();
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    QApplication::setFont(bold);
+    settle();
+    ASSERT_TRUE(window->font().bold());
+    expectAsAWindowStartedNow();
 }
 
 }  // namespace

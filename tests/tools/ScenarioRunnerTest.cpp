@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -95,6 +96,25 @@ TEST(ScenarioRunnerTest, EscapesTypeControlCharactersAndBackslashes) {
     const ScenarioRun result = runScript(
         "type txtOvrGrowth 1\\\\2\\x2e5\\b\\x16\nexpect txtOvrGrowth 12.\nexpect beeps 2\n");
     EXPECT_EQ(result.status, kScenarioPassed) << result.err;
+}
+
+// A pasted line feed is no end of the dump line: the dump gives control characters and
+// backslashes escaped as scripts write them, and an expect names the value in that form.
+TEST(ScenarioRunnerTest, ValuesWithControlCharactersAndBackslashesStayOnOneLine) {
+    const ScenarioRun result = runScript(
+        "paste txtMaxScore 5\\x0a6\n"
+        "paste txtScore \\\\x0a\\x7f\n"
+        "expect txtMaxScore 60005\\x0a6\n"
+        "expect txtScore \\\\x0a\\x7F\n"
+        "expect txtScore \\x0a\\x7f\n"
+        "dump\n");
+    EXPECT_EQ(result.status, kScenarioExpectFailed);
+    EXPECT_EQ(result.err, "line 5: txtScore expected \"\\x0a\\x7f\", actual \"\\\\x0a\\x7f\"\n");
+    EXPECT_NE(result.out.find("\ntxtMaxScore\t60005\\x0a6\ntxtScore\t\\\\x0a\\x7f\n"),
+              std::string::npos)
+        << result.out;
+    const ScenarioRun plain = runScript("dump\n");
+    EXPECT_EQ(std::ranges::count(result.out, '\n'), std::ranges::count(plain.out, '\n'));
 }
 
 TEST(ScenarioRunnerTest, DataFileErrorStopsWithTheProgramsMessage) {

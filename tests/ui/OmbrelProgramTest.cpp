@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ProgramFixture.h"
+#include "gamedata/TextEncoding.h"
 #include "ui/VictoryRows.h"
 
 namespace ombrel {
@@ -86,6 +87,39 @@ TEST_F(OmbrelProgramTest, EveryGameIsListedInFileOrderAndTheLastIsChosen) {
     EXPECT_EQ(window().ddGame.itemText(31), "VRAL31 (Second, First, Third, Fourth)");
     EXPECT_EQ(window().ddGame.selectedIndex(), 31);
     EXPECT_EQ(code().CurGame, 31);
+}
+
+// A data file may mix UTF-8 and Windows-1252 texts, even within one record: each text of a
+// game's list item reads as itself, and a name keeps its last two characters, not bytes.
+TEST_F(OmbrelProgramTest, EachTextOfAGameListItemIsDecodedOnItsOwn) {
+    struct Case {
+        const char* name;
+        std::string nameField;
+        std::string firstText;
+        const char* shown;
+    };
+    const std::string eAcute = "\xC3\xA9";  // "é" in UTF-8
+    const std::string utf8Ete = "\xC3\x89t" + eAcute;
+    const Case cases[] = {
+        {"an ASCII name", "07", utf8Ete, "VRAL07 (Small, \u00C9t\u00E9, x, y)"},
+        {"a UTF-8 name of two characters", eAcute + "7", utf8Ete,
+         "VRAL\u00E97 (Small, \u00C9t\u00E9, x, y)"},
+        {"a longer UTF-8 name keeps two characters", "X" + eAcute + "7", utf8Ete,
+         "VRAX\u00E97 (Small, \u00C9t\u00E9, x, y)"},
+        {"a Windows-1252 name beside UTF-8 texts", "\xE9\x37", utf8Ete,
+         "VRAL\u00E97 (Small, \u00C9t\u00E9, x, y)"},
+        {"a longer Windows-1252 name keeps two bytes", "X\xE9\x37", utf8Ete,
+         "VRAX\u00E97 (Small, \u00C9t\u00E9, x, y)"},
+        {"a Windows-1252 text beside a UTF-8 name", eAcute + "7", "\xC9t\xE9",
+         "VRAL\u00E97 (Small, \u00C9t\u00E9, x, y)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start("\"" + c.nameField + "\" :9500, :10, \"" + c.firstText +
+              "\" \"Small\" \"x\" \"y\"\n[1500, 1620, 1810, 1700, 1550, 1750]\n");
+        ASSERT_EQ(window().ddGame.itemCount(), 1);
+        EXPECT_EQ(displayText(window().ddGame.itemText(0)), c.shown);
+    }
 }
 
 TEST_F(OmbrelProgramTest, ReferenceDatesOutsideTheCalendarAndOddMaximumScores) {

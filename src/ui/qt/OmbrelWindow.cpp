@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "gamedata/TextEncoding.h"
+#include "ui/qt/FontChangeWatch.h"
 #include "ui/qt/ListItemsModel.h"
 #include "ui/qt/ListWheelGuard.h"
 #include "ui/qt/RefusalHint.h"
@@ -166,6 +167,7 @@ OmbrelWindow::OmbrelWindow(OmbrelProgram& program, QWidget* parent)
     refresh();
     fitTextsToBoxes();
     new ListWheelGuard(*this);
+    new FontChangeWatch(*this, [this] { chooseFontAgain(); });
 
     keyRoles_ = new KeyRoleFilter(*this);
     qApp->installEventFilter(keyRoles_);
@@ -365,6 +367,20 @@ void OmbrelWindow::connectSinks() {
 }
 
 void OmbrelWindow::fitTextsToBoxes() {
+    fitCaptionsToBoxes();
+
+    // The values: the 16 labels with a border, the text boxes and the date lists' edit fields.
+    textFitting_ = new TextFitting(this);
+    for (const Binding& binding : bindings_) {
+        const ControlKind kind = binding.design->kind;
+        if ((kind == ControlKind::Label && binding.design->style.border) ||
+            kind == ControlKind::TextBox || kind == ControlKind::EditableDropDownList) {
+            textFitting_->watch(binding.widget);
+        }
+    }
+}
+
+void OmbrelWindow::fitCaptionsToBoxes() {
     // Every caption of the design and every date must show whole in the window's font.
     std::vector<TextsToFit> fixedTexts;
     // The thirteen date lists hold the same 541 dates: one shared text list is measured once.
@@ -394,15 +410,32 @@ void OmbrelWindow::fitTextsToBoxes() {
         size < font().pointSizeF()) {
         applyPointSize(*this, size);
     }
+}
 
-    // The values: the 16 labels with a border, the text boxes and the date lists' edit fields.
-    textFitting_ = new TextFitting(this);
-    for (const Binding& binding : bindings_) {
-        const ControlKind kind = binding.design->kind;
-        if ((kind == ControlKind::Label && binding.design->style.border) ||
-            kind == ControlKind::TextBox || kind == ControlKind::EditableDropDownList) {
-            textFitting_->watch(binding.widget);
+void OmbrelWindow::chooseFontAgain() {
+    // Every widget back to the font it was created with: the window's, bold where the design's
+    // weight differs from the container's (containers come first, as they were created).
+    setFont(windowFont());
+    for (QWidget* child : findChildren<QWidget*>()) {
+        if (!child->isWindow()) {
+            child->setFont(QFont());
         }
+    }
+    for (const Binding& binding : bindings_) {
+        const QFont container = binding.widget->parentWidget()->font();
+        if (binding.design->style.bold != container.bold()) {
+            QFont own = container;
+            own.setBold(binding.design->style.bold);
+            binding.widget->setFont(own);
+        }
+    }
+    fitCaptionsToBoxes();
+    textFitting_->fitAgain();
+    // Whether the closed game list cuts its game, and so shows it in its tooltip, depends on
+    // the font too. Only that list is mirrored again: a date being typed stays as it is.
+    if (Binding* games = bindingOf(widget("ddGame"))) {
+        games->shownRevision = kNotShown;
+        refresh();
     }
 }
 

@@ -82,6 +82,10 @@ class OmbrelWindow : public QWidget {
     void setUpFocusOrder();
     void connectSinks();
     void fitTextsToBoxes();
+    void fitCaptionsToBoxes();
+    // After a move to another screen, a DPI change or a new application font: the font is
+    // chosen and every text fitted again, as at start.
+    void chooseFontAgain();
 
     // The funnel of every user event: the model operation, then one refresh.
     void perform(const std::function<void()>& modelOperation);

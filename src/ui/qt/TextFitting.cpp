@@ -272,7 +272,7 @@ void TextFitting::watch(QWidget* widget) {
             return;  // a closed list shows its items, which the window's font fits
         }
     }
-    fitted_[widget] = Fitted{widget->font(), widget->toolTip()};
+    fitted_[widget] = Fitted{widget, widget->font(), widget->toolTip()};
     widget->installEventFilter(this);
     connect(widget, &QObject::destroyed, this, [this, widget] { fitted_.erase(widget); });
     if (auto* label = qobject_cast<QLabel*>(widget)) {
@@ -312,6 +312,13 @@ void TextFitting::fit(QWidget* widget) {
     if (fitted.overflow != overflow) {
         fitted.overflow = overflow;
         widget->update();
+    }
+}
+
+void TextFitting::fitAgain() {
+    for (auto& [object, fitted] : fitted_) {
+        fitted.designFont = fitted.widget->font();
+        fit(fitted.widget);
     }
 }
 

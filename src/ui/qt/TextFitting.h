@@ -47,6 +47,10 @@ class TextFitting : public QObject {
     // after setting a label's text, or a line edit's with its signals blocked.
     void fit(QWidget* widget);
 
+    // The watched widgets were given new fonts (the window chose its font again): each fits its
+    // text from its present font on.
+    void fitAgain();
+
     // Whether the watched `widget` shows the overflow mark (or, being edited, a cut text).
     bool overflows(const QWidget* widget) const;
 
@@ -55,6 +59,7 @@ class TextFitting : public QObject {
 
   private:
     struct Fitted {
+        QWidget* widget;
         QFont designFont;
         QString designToolTip;
         bool overflow = false;
