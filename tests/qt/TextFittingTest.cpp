@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QStyleOptionComboBox>
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -29,13 +30,28 @@ struct InkSpan {
     int right;
 };
 
-// The leftmost and rightmost columns of `rect` that hold text ink (frames are lighter).
+// The leftmost and rightmost columns of `rect` that hold text ink (frames are lighter). Ink is
+// nearer the darkest grey of the rectangle than its lightest: small text drawn without hinting
+// (Windows under Wine) can be grey throughout, crisp text has black.
 std::optional<InkSpan> inkSpan(QWidget& widget, const QRect& rect) {
     const QImage image = widget.grab().toImage();
+    int darkest = 255;
+    int lightest = 0;
+    for (int x = rect.left(); x <= rect.right(); ++x) {
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            darkest = std::min(darkest, qGray(image.pixel(x, y)));
+            lightest = std::max(lightest, qGray(image.pixel(x, y)));
+        }
+    }
+    constexpr int kLeastInkContrast = 64;
+    if (lightest - darkest < kLeastInkContrast) {
+        return std::nullopt;
+    }
+    const int inkAtMost = (darkest + lightest) / 2;
     std::optional<InkSpan> span;
     for (int x = rect.left(); x <= rect.right(); ++x) {
         for (int y = rect.top(); y <= rect.bottom(); ++y) {
-            if (qGray(image.pixel(x, y)) < 128) {
+            if (qGray(image.pixel(x, y)) <= inkAtMost) {
                 span = InkSpan{span ? span->left : x, x};
                 break;
             }
@@ -374,6 +390,9 @@ class FontChangeTest : public WindowFixture {
 };
 
 TEST_F(FontChangeTest, ANewLogicalDpiOfItsScreen) {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        GTEST_SKIP() << "only the offscreen platform lets a test set its screens' DPI";
+    }
     ASSERT_TRUE(screens.available());
     startWithValues();
     const int before = window->logicalDpiY();
@@ -386,6 +405,9 @@ TEST_F(FontChangeTest, ANewLogicalDpiOfItsScreen) {
 }
 
 TEST_F(FontChangeTest, AMoveToAScreenOfAnotherDpi) {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        GTEST_SKIP() << "only the offscreen platform lets a test set its screens' DPI";
+    }
     ASSERT_TRUE(screens.available());
     startWithValues();
     const int before = window->logicalDpiY();

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -121,7 +122,15 @@ TEST_F(WindowLayout, TheFontIsTheDesignsOrAFallbackThatReallyResolved) {
     const QString family = QFontInfo(window->font()).family();
     EXPECT_TRUE(family == "MS Sans Serif" || family == kFallbackFontFamily)
         << family.toStdString() << " is wider than the design allows for";
-    EXPECT_DOUBLE_EQ(window->font().pointSizeF(), 8.25);
+    // Liberation Sans at the design's size fits every caption where glyphs stand at fractional
+    // positions. Windows rounds each glyph's advance to whole pixels, which can widen a caption
+    // past its box; the start-up check then picks a smaller size, and the fitting tests show
+    // that everything fits at it.
+    if (QGuiApplication::platformName() == QLatin1String("windows")) {
+        EXPECT_LE(window->font().pointSizeF(), 8.25);
+    } else {
+        EXPECT_DOUBLE_EQ(window->font().pointSizeF(), 8.25);
+    }
 }
 
 // How far below the label's top the ink of its word-wrapped caption reaches; fails the test

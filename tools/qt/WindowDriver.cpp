@@ -162,8 +162,13 @@ void WindowDriver::type(std::string_view box, const std::vector<char32_t>& chara
 
 void WindowDriver::paste(std::string_view box, std::string_view text) {
     clickIntoBox(widget<QLineEdit>(box));
-    QGuiApplication::clipboard()->setText(
-        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    const QString pasted = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    QClipboard& clipboard = *QGuiApplication::clipboard();
+    clipboard.setText(pasted);
+    // A system clipboard may take the text a moment later (Windows under Wine goes through X).
+    if (!QTest::qWaitFor([&] { return clipboard.text() == pasted; }, 5000)) {
+        throw std::logic_error("the clipboard did not take the pasted text");
+    }
     press(Qt::Key_Insert, Qt::ShiftModifier);
 }
 
