@@ -94,9 +94,14 @@ run=$build/wine/run  # the build's own Wine prefix, with the MinGW and Qt DLLs o
 # A private X display for Wine's windows, and a prefix made before anything runs in it.
 work=$(mktemp -d)
 xvfb=
+# Ends every program in the build's Wine prefix.
+stop_wine() {
+    WINEPREFIX=$build/wine/prefix wineserver -k 2>/dev/null || true
+    sleep 1
+}
 cleanup() {
     [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
-    WINEPREFIX=$build/wine/prefix wineserver -k 2>/dev/null || true
+    stop_wine
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -109,6 +114,9 @@ done
 [ -s "$work/display" ] || { echo "windows.sh: Xvfb did not start" >&2; exit 1; }
 export DISPLAY=:$(cat "$work/display")
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+# One Wine server for the whole run: programs started side by side while it starts can hang.
+stop_wine
+WINEPREFIX=$build/wine/prefix wineserver -p
 "$run" cmd /c exit
 
 # ---------------------------------------------------------------------------------------------
@@ -132,28 +140,22 @@ window_of() {
     return 1
 }
 
-# check_starts FOLDER: ombrel.exe in FOLDER starts under Wine from another folder, shows its
-# window (not the start-up error's message box) and keeps it open.
+# check_starts FOLDER: ombrel.exe in FOLDER starts under Wine from another folder and keeps its
+# window open: the 496 x 469 window, not the start-up error's message box of the same title.
 check_starts() {
-    local folder=$1 pid
+    local folder=$1 pid id size
     (cd "$work" && exec "$run" "$folder/ombrel.exe" >"$work/start.out" 2>&1) &
     pid=$!
-    if ! window_of Ombrel >/dev/null || ! kill -0 "$pid" 2>/dev/null; then
-        echo "ombrel.exe in $folder did not show its window:" >&2
+    id=$(window_of Ombrel) || { echo "ombrel.exe in $folder showed no window" >&2; exit 1; }
+    sleep 1
+    size=$(xwininfo -id "$id" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
+    if [ "$size" != 496x469 ] || ! kill -0 "$pid" 2>/dev/null; then
+        echo "ombrel.exe in $folder did not keep its window open (a window of $size):" >&2
         cat "$work/start.out" >&2
         exit 1
     fi
-    sleep 1
-    # The start-up error would be a message box of the same title, and no window with controls.
-    if xwininfo -root -tree | grep -q '"Ombrel".*[0-9]x[0-9].*' &&
-        [ "$(xwininfo -root -tree | grep -c '"Ombrel"')" -gt 1 ]; then
-        echo "ombrel.exe in $folder shows more than its window" >&2
-        exit 1
-    fi
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-    WINEPREFIX=$build/wine/prefix wineserver -k 2>/dev/null || true
-    sleep 1
+    stop_wine
+    echo "ombrel.exe in $folder started, found its data and kept its window open" >&2
 }
 
 # ---------------------------------------------------------------------------------------------
@@ -164,9 +166,7 @@ pid=$!
 id=$(window_of Ombrel) || { cat "$work/screenshot.out" >&2; exit 1; }
 sleep 2
 xwd -silent -id "$id" | xwdtopnm 2>/dev/null | pnmtopng >"$source/docs/windows.png"
-kill "$pid" 2>/dev/null || true
-wait "$pid" 2>/dev/null || true
-WINEPREFIX=$build/wine/prefix wineserver -k 2>/dev/null || true
+stop_wine
 
 # ---------------------------------------------------------------------------------------------
 # 5. The packages.
@@ -182,8 +182,10 @@ unpacked=$(ls -d "$work"/zip/ombrel-*)
 check_starts "$unpacked"
 # Exactly the DLLs the program loads: each one shipped is loaded, and every one loaded from
 # outside Wine's system folder is shipped.
-(cd "$work" && WINEDEBUG=+loaddll timeout 20 "$run" "$unpacked/ombrel.exe" >/dev/null 2>"$work/loaddll.log" &
-    sleep 10; WINEPREFIX=$build/wine/prefix wineserver -k) || true
+(cd "$work" && exec env WINEDEBUG=+loaddll "$run" "$unpacked/ombrel.exe" >/dev/null 2>"$work/loaddll.log") &
+window_of Ombrel >/dev/null || { echo "ombrel.exe from the zip showed no window" >&2; exit 1; }
+sleep 2
+stop_wine
 loaded=$(grep -o 'Loaded L"[^"]*\.dll"' "$work/loaddll.log" | grep -iv 'windows\\system32\|windows\\syswow64' |
     sed 's/.*\\//; s/"$//' | tr 'A-Z' 'a-z' | sort -u)
 shipped=$(cd "$unpacked" && find . -iname '*.dll' | sed 's|.*/||' | tr 'A-Z' 'a-z' | sort -u)
@@ -237,13 +239,15 @@ if [ "$measure_startup" -eq 1 ]; then
     empty=$build/bench/startup/ombrel-empty-window.exe
     : >"$work/empty.times"
     : >"$work/ombrel.times"
+    # Wine's server and services keep running between the starts, as on a desktop in use.
+    WINEPREFIX=$prefix wineserver -p
+    "$run" cmd /c exit
     for round in $(seq 0 11); do
         for name in empty ombrel; do
             program=$empty
             [ $name = ombrel ] && program=$unpacked/ombrel.exe
             (cd "$work" && "$probe" --timeout 60 "$run" "$program") >>"$work/$name.times" 2>/dev/null ||
                 { echo "windows.sh: no start-up measurement of $name" >&2; exit 1; }
-            WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
             sleep 0.5
         done
         # The first round warms Wine's caches; it is not counted.
