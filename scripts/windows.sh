@@ -99,9 +99,16 @@ stop_wine() {
     WINEPREFIX=$build/wine/prefix wineserver -k 2>/dev/null || true
     sleep 1
 }
-cleanup() {
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+# Starts one Wine server that stays: programs started side by side while it starts can hang,
+# and the start-up figures are those of a desktop in use, not of Wine's own start.
+start_wine() {
     stop_wine
+    WINEPREFIX=$build/wine/prefix wineserver -p
+    "$run" cmd /c exit
+}
+cleanup() {
+    stop_wine
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -114,10 +121,7 @@ done
 [ -s "$work/display" ] || { echo "windows.sh: Xvfb did not start" >&2; exit 1; }
 export DISPLAY=:$(cat "$work/display")
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-# One Wine server for the whole run: programs started side by side while it starts can hang.
-stop_wine
-WINEPREFIX=$build/wine/prefix wineserver -p
-"$run" cmd /c exit
+start_wine
 
 # ---------------------------------------------------------------------------------------------
 # 3. Every test of the Windows build, the window's included, under Wine.
@@ -130,7 +134,7 @@ tail -n 3 "$build/ctest.log" >&2
 window_of() {
     local id
     for _ in $(seq 300); do
-        id=$(xwininfo -root -tree 2>/dev/null | awk -v title="\"$1\"" '$2 == title { print $1; exit }')
+        id=$(xwininfo -root -tree 2>/dev/null | awk -v title="\"$1\":" '$2 == title { print $1; exit }')
         if [ -n "$id" ] && xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable'; then
             echo "$id"
             return 0
@@ -180,17 +184,19 @@ say "the zip"
 unzip -q "$zip" -d "$work/zip"
 unpacked=$(ls -d "$work"/zip/ombrel-*)
 check_starts "$unpacked"
-# Exactly the DLLs the program loads: each one shipped is loaded, and every one loaded from
-# outside Wine's system folder is shipped.
+# Exactly the DLLs the program loads: the PE files Wine loads (not its own built-in DLLs) are
+# the zip's, from the zip's folder, and each DLL in the zip is loaded.
 (cd "$work" && exec env WINEDEBUG=+loaddll "$run" "$unpacked/ombrel.exe" >/dev/null 2>"$work/loaddll.log") &
 window_of Ombrel >/dev/null || { echo "ombrel.exe from the zip showed no window" >&2; exit 1; }
 sleep 2
 stop_wine
-loaded=$(grep -o 'Loaded L"[^"]*\.dll"' "$work/loaddll.log" | grep -iv 'windows\\system32\|windows\\syswow64' |
-    sed 's/.*\\//; s/"$//' | tr 'A-Z' 'a-z' | sort -u)
-shipped=$(cd "$unpacked" && find . -iname '*.dll' | sed 's|.*/||' | tr 'A-Z' 'a-z' | sort -u)
+folder=$(basename "$unpacked")
+# (Wine's log doubles each backslash.)
+loaded=$(grep -o 'Loaded L"[^"]*" at [0-9A-F]*: native' "$work/loaddll.log" |
+    sed 's/^Loaded L"//; s/" at .*//; s/\\\\/\\/g' | grep -iv '\\ombrel\.exe$' | sed "s/.*\\\\$folder\\\\//; s/\\\\/\//g" | sort -u)
+shipped=$(cd "$unpacked" && find . -iname '*.dll' | sed 's|^\./||' | sort -u)
 if [ "$loaded" != "$shipped" ]; then
-    echo "the zip's DLLs differ from those the program loads" >&2
+    echo "the zip's DLLs (<) differ from those the program loads (>):" >&2
     diff <(echo "$shipped") <(echo "$loaded") >&2 || true
     exit 1
 fi
@@ -198,14 +204,16 @@ echo "the zip holds the $(echo "$shipped" | wc -l) DLLs the program loads, and n
 
 say "the installer: silent install, start, silent uninstall"
 prefix=$build/wine/prefix
-local_programs=$prefix/drive_c/users/$USER/AppData/Local/Programs
-[ -d "$prefix/drive_c/users/$USER" ] || local_programs=$(ls -d "$prefix"/drive_c/users/*/AppData/Local/Programs 2>/dev/null | head -1)
+# The user's own programs folder, %LOCALAPPDATA%\Programs, in the prefix.
+local_app_data=$("$run" cmd /c echo %LOCALAPPDATA% | tr -d '\r')
+local_programs=$(WINEPREFIX=$prefix WINEDEBUG=-all winepath -u "$local_app_data")/Programs
 before=$(cd "$prefix" && find . -path ./dosdevices -prune -o -type f -print | sort)
 "$run" "$installer" /S
 installed=$local_programs/Ombrel
 [ -e "$installed/ombrel.exe" ] && [ -e "$installed/VRAL.dat" ] ||
     { echo "the installer put no ombrel.exe and VRAL.dat in $installed" >&2; exit 1; }
-ls "$prefix"/drive_c/users/*/AppData/Roaming/Microsoft/Windows/Start\ Menu/Programs/Ombrel.lnk >/dev/null ||
+start_menu=$(WINEPREFIX=$prefix WINEDEBUG=-all winepath -u "$("$run" cmd /c echo %APPDATA% | tr -d '\r')")
+ls "$start_menu/Microsoft/Windows/Start Menu/Programs/Ombrel.lnk" >/dev/null ||
     { echo "the installer made no Start-menu entry" >&2; exit 1; }
 check_starts "$installed"
 "$run" "$installed/Uninstall.exe" /S
@@ -239,9 +247,7 @@ if [ "$measure_startup" -eq 1 ]; then
     empty=$build/bench/startup/ombrel-empty-window.exe
     : >"$work/empty.times"
     : >"$work/ombrel.times"
-    # Wine's server and services keep running between the starts, as on a desktop in use.
-    WINEPREFIX=$prefix wineserver -p
-    "$run" cmd /c exit
+    start_wine
     for round in $(seq 0 11); do
         for name in empty ombrel; do
             program=$empty
