@@ -26,6 +26,8 @@ class HeadlessDriver : public ScenarioDriver {
     bool ended() const override { return ended_; }
 
   private:
+    void actionBegins();
+
     template <typename Control>
     Control& control(std::string_view name) {
         return *std::get<Control*>(*program_.fOmbrel.control(name));

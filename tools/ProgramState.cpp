@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "ScenarioDriver.h"
 #include "gamedata/GameDataReader.h"
 
 namespace ombrel {
@@ -17,6 +18,18 @@ std::optional<std::string> startProgram(OmbrelProgram& program,
         return tooLargeToLoad(dataFile.native()).message;
     }
     return std::nullopt;
+}
+
+std::string noteValue(std::string_view control, std::string_view text) {
+    std::string value = std::string(control) + ": ";
+    for (const char c : text) {
+        if (c == '\n') {
+            value += " | ";
+        } else {
+            value += c;
+        }
+    }
+    return value;
 }
 
 std::optional<std::string> unshownValue(const OmbrelProgram& program, int beeps,

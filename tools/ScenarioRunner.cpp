@@ -283,7 +283,7 @@ class ScenarioRunner {
 
     // The names an expect can check: the program's values and every control that shows one.
     static bool hasValue(std::string_view name) {
-        if (name == "CurGame" || name == "CurYear" || name == "beeps") {
+        if (name == "CurGame" || name == "CurYear" || name == "beeps" || name == kNoteValue) {
             return true;
         }
         const ControlSpec* design = designOf(name);

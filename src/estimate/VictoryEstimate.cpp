@@ -177,6 +177,10 @@ std::expected<EstimateParts, CalculationFault> conditionEstimate(const Projectio
 
 }  // namespace
 
+std::string_view victoryConditionName(std::size_t row) {
+    return kConditions.at(row).name;
+}
+
 std::expected<std::optional<CalculationResults>, CalculationFault> calculate(
     const CalculationInputs& in) {
     if (in.score.empty()) {

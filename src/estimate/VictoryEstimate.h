@@ -14,6 +14,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace ombrel {
 
@@ -47,7 +48,12 @@ struct CalculationInputs {
     // (ddConquestFinish, dd20KFinish, ...), in row order; -1 when nothing is selected.
     std::array<int16_t, kVictoryConditions> overrideTurns{};
     std::array<int16_t, kVictoryConditions> finishTurns{};
+
+    friend bool operator==(const CalculationInputs&, const CalculationInputs&) = default;
 };
+
+// The condition of a row as words name it: "conquest", "cultural 20K", ... "space race".
+std::string_view victoryConditionName(std::size_t row);
 
 // Where the growth rate of the projection came from.
 enum class RateSource {

@@ -11,8 +11,10 @@
 
 #include <expected>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
+#include "estimate/VictoryEstimate.h"
 #include "gamedata/GameDataReader.h"
 #include "ui/Code.h"
 #include "ui/WindowModel.h"
@@ -34,11 +36,27 @@ class OmbrelProgram {
 
     // A text typed into the edit field of an override or finish list is committed (Enter, or
     // the focus leaving the list): a text equal to one of the list's items, ignoring case and
-    // surrounding spaces, selects that item as a user pick would; any other text beeps and
-    // changes nothing, so the field shows the selected item again. False when it was refused.
+    // surrounding spaces, selects that item as a user pick would; any other text beeps, says
+    // why in a note and changes nothing, so the field shows the selected item again. False when
+    // it was refused.
     bool commitTypedText(DropDownList& list, std::string_view text);
 
+    // What the Calculate handler reads from the window, as it would read it now.
+    CalculationInputs readInputs() const;
+
+    // The results the window shows and how they were reached: nothing before the first
+    // Calculate that wrote them.
+    const CalculationResults* shownResults() const;
+    // True when the window shows results and an input the calculation reads has changed since
+    // they were calculated: the next Calculate would read other inputs. The results stay.
+    bool resultsOutOfDate() const;
+
   private:
+    struct ShownCalculation {
+        CalculationInputs inputs;  // as the next Calculate would read them, had nothing changed
+        CalculationResults results;
+    };
+
     void ddGameClick();
     void ddTurnClick();
     void finishGuard(DropDownList& finishList);
@@ -46,6 +64,11 @@ class OmbrelProgram {
     bool decimalFilter(int characterCode);
     void cmdCalcClick();
     void cmdCancelClick();
+
+    std::optional<ShownCalculation> shown_;
+    // A finish guard runs once more inside itself; only the outer run says why it beeped.
+    int finishGuardDepth_ = 0;
+    bool movingUpToTurn_ = false;  // the current-turn handler is moving a finish list
 };
 
 }  // namespace ombrel

@@ -19,6 +19,7 @@
 #include "ScenarioRunner.h"
 #include "gamedata/TextEncoding.h"
 #include "ui/qt/OmbrelWindow.h"
+#include "ui/qt/WindowNote.h"
 
 namespace ombrel {
 
@@ -190,6 +191,13 @@ int WindowDriver::itemCount(std::string_view list) {
 std::string WindowDriver::value(std::string_view name) {
     if (auto unshown = unshownValue(program_, beeps_, name)) {
         return *unshown;
+    }
+    if (name == kNoteValue) {
+        const QLabel* note = window_->note().shown();
+        const QWidget* anchor = window_->note().anchor();
+        return note == nullptr || anchor == nullptr
+                   ? std::string()
+                   : noteValue(anchor->objectName().toStdString(), note->text().toStdString());
     }
     QWidget* shown = window_->widget(name);
     if (const auto* list = qobject_cast<QComboBox*>(shown)) {

@@ -20,10 +20,10 @@
 #include "gamedata/TextEncoding.h"
 #include "ui/qt/ListItemsModel.h"
 #include "ui/qt/ListWheelGuard.h"
-#include "ui/qt/RefusalHint.h"
 #include "ui/qt/TextFitting.h"
 #include "ui/qt/WindowAccessibility.h"
 #include "ui/qt/WindowFont.h"
+#include "ui/qt/WindowNote.h"
 
 namespace ombrel {
 
@@ -114,20 +114,34 @@ void giveEditField(QComboBox& list, QCompleter& standIn) {
 
 }  // namespace
 
-// Enter and Esc for the whole window, ahead of the focused widget: QPushButton's default
-// role works only in dialogs, and a shortcut would also fire after an open drop-down had used
-// the key to close itself.
-class OmbrelWindow::KeyRoleFilter : public QObject {
+// Every user action that reaches the window passes here first, ahead of the widget it is for:
+// it begins with the note going. Enter and Esc take their roles here for the whole window:
+// QPushButton's default role works only in dialogs, and a shortcut would also fire after an open
+// drop-down had used the key to close itself.
+class OmbrelWindow::UserActionFilter : public QObject {
   public:
-    explicit KeyRoleFilter(OmbrelWindow& window) : QObject(&window), window_(window) {}
+    explicit UserActionFilter(OmbrelWindow& window) : QObject(&window), window_(window) {}
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress || QApplication::activePopupWidget() != nullptr) {
+        const QEvent::Type type = event->type();
+        // A key begins with its shortcut override: an open list picks on it already.
+        if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress &&
+            type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
+            type != QEvent::Wheel) {
             return false;
         }
         const auto* target = qobject_cast<QWidget*>(watched);
-        if (target == nullptr || target->window() != &window_) {
+        if (target == nullptr || !window_.owns(target)) {
+            return false;
+        }
+        if (type != QEvent::KeyPress) {
+            if (isFirstDelivery(*target, *event)) {
+                window_.userActionBegins(type);
+            }
+            return false;
+        }
+        if (QApplication::activePopupWidget() != nullptr || target->window() != &window_) {
             return false;
         }
         switch (static_cast<QKeyEvent*>(event)->key()) {
@@ -144,7 +158,33 @@ class OmbrelWindow::KeyRoleFilter : public QObject {
     }
 
   private:
+    // An input event that its first receiver leaves unaccepted goes on to that receiver's
+    // parents, and passes here again each time; only its first delivery begins an action.
+    bool isFirstDelivery(const QWidget& target, const QEvent& event) {
+        if (event.type() == QEvent::ShortcutOverride) {
+            // Sent first to the widget with the focus, an open list's included.
+            return &target == QApplication::focusWidget();
+        }
+        // A mouse press or a wheel turn goes to each parent as a copy with the same time and
+        // place.
+        const auto& pointer = static_cast<const QSinglePointEvent&>(event);
+        const PointerAction action{event.type(), pointer.timestamp(), pointer.globalPosition()};
+        if (lastPointerAction_ == action) {
+            return false;
+        }
+        lastPointerAction_ = action;
+        return true;
+    }
+
+    struct PointerAction {
+        QEvent::Type type;
+        quint64 timestamp;
+        QPointF place;
+        friend bool operator==(const PointerAction&, const PointerAction&) = default;
+    };
+
     OmbrelWindow& window_;
+    std::optional<PointerAction> lastPointerAction_;
 };
 
 OmbrelWindow::OmbrelWindow(OmbrelProgram& program, QWidget* parent)
@@ -161,14 +201,14 @@ OmbrelWindow::OmbrelWindow(OmbrelProgram& program, QWidget* parent)
     }
     setUpFocusOrder();
     setUpAccessibility(*this, model_);
-    refusalHint_ = new RefusalHint(*this);
+    note_ = new WindowNote(*this);
     connectSinks();
     refresh();
     fitTextsToBoxes();
     new ListWheelGuard(*this);
 
-    keyRoles_ = new KeyRoleFilter(*this);
-    qApp->installEventFilter(keyRoles_);
+    userActions_ = new UserActionFilter(*this);
+    qApp->installEventFilter(userActions_);
 
     if (QWidget* first = widget("ddTurn")) {
         first->setFocus(Qt::OtherFocusReason);
@@ -178,9 +218,8 @@ OmbrelWindow::OmbrelWindow(OmbrelProgram& program, QWidget* parent)
 OmbrelWindow::~OmbrelWindow() {
     model_.focusSink = nullptr;
     model_.endProgramSink = nullptr;
-    model_.refusalSink = nullptr;
     if (QCoreApplication* application = QCoreApplication::instance()) {
-        application->removeEventFilter(keyRoles_);
+        application->removeEventFilter(userActions_);
     }
 }
 
@@ -319,8 +358,20 @@ void OmbrelWindow::connectUserEvents(std::size_t bindingIndex) {
         }
         case ControlKind::CommandButton: {
             CommandButton* button = std::get<CommandButton*>(binding.control);
-            connect(static_cast<QPushButton*>(shown), &QPushButton::clicked, this,
-                    [this, button] { perform([&] { button->click(); }); });
+            auto* pushButton = static_cast<QPushButton*>(shown);
+            if (button == &model_.cmdCalc) {
+                connect(pushButton, &QPushButton::pressed, this, [this] {
+                    swallowCalculateClick_ = std::exchange(refusedCalculateClick_, false);
+                });
+            }
+            connect(pushButton, &QPushButton::clicked, this, [this, button] {
+                // A click whose press the program refused (a typed date that is no date) is
+                // no Calculate, as Enter after such a date is none.
+                if (button == &model_.cmdCalc && std::exchange(swallowCalculateClick_, false)) {
+                    return;
+                }
+                perform([&] { button->click(); });
+            });
             break;
         }
         case ControlKind::Label:
@@ -356,11 +407,6 @@ void OmbrelWindow::connectSinks() {
         ended_ = true;
         close();
         QCoreApplication::quit();
-    };
-    model_.refusalSink = [this](std::string_view controlName, std::string_view reason) {
-        if (QWidget* atFault = widget(controlName)) {
-            refusalHint_->show(*atFault, toQString(reason));
-        }
     };
 }
 
@@ -427,6 +473,53 @@ void OmbrelWindow::refresh() {
     for (Binding& binding : bindings_) {
         const QSignalBlocker blocker(binding.widget);
         mirror(binding);
+    }
+    mirrorNote();
+}
+
+void OmbrelWindow::mirrorNote() {
+    if (note_ == nullptr || model_.noteRevision() == shownNoteRevision_) {
+        return;
+    }
+    shownNoteRevision_ = model_.noteRevision();
+    if (noteAnchor_ != nullptr) {
+        noteAnchor_->setAccessibleDescription(noteAnchorDescription_);
+        noteAnchor_ = nullptr;
+    }
+    const std::optional<WindowModel::Note>& note = model_.note();
+    QWidget* anchor = note ? widget(note->control) : nullptr;
+    if (anchor == nullptr) {
+        note_->hide();
+        return;
+    }
+    // A screen reader does not read a note that pops up; it reads the description of the
+    // control the focus is on, which is where a refusal puts the focus.
+    const QString text = toQString(note->text);
+    noteAnchor_ = anchor;
+    noteAnchorDescription_ = anchor->accessibleDescription();
+    anchor->setAccessibleDescription(text);
+    note_->show(*anchor, text);
+}
+
+bool OmbrelWindow::owns(const QWidget* shown) const {
+    for (const QWidget* widget = shown; widget != nullptr; widget = widget->parentWidget()) {
+        if (widget == this) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void OmbrelWindow::userActionBegins(QEvent::Type type) {
+    // Leaving an edit field with a mouse press commits its text before the press itself
+    // arrives here; a note that commit made is the answer to this press, not what it ends.
+    if (type == QEvent::MouseButtonPress && std::exchange(noteMadeByThisPress_, false)) {
+        return;
+    }
+    noteMadeByThisPress_ = false;
+    if (model_.note()) {
+        model_.clearNote();
+        mirrorNote();
     }
 }
 
@@ -531,7 +624,17 @@ bool OmbrelWindow::eventFilter(QObject* watched, QEvent* event) {
         if (Binding* binding = bindingOf(watched);
             binding != nullptr && binding->design->kind == ControlKind::EditableDropDownList &&
             leavesTheList && !ended_ && actionDepth_ == 0) {
-            commitEditField(*binding);
+            const bool byMouse = reason == Qt::MouseFocusReason;
+            if (byMouse) {
+                userActionBegins(QEvent::None);  // the press that moves the focus
+            }
+            const bool committed = commitEditField(*binding);
+            if (byMouse) {
+                noteMadeByThisPress_ = true;
+                // The focus has already moved to what the press is on.
+                refusedCalculateClick_ =
+                    !committed && QApplication::focusWidget() == widget("cmdCalc");
+            }
         }
     }
     return QWidget::eventFilter(watched, event);
@@ -540,6 +643,11 @@ bool OmbrelWindow::eventFilter(QObject* watched, QEvent* event) {
 void OmbrelWindow::closeEvent(QCloseEvent* event) {
     ended_ = true;
     QWidget::closeEvent(event);
+}
+
+void OmbrelWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    mirrorNote();
 }
 
 bool OmbrelWindow::filterTypedKey(TextBox& box, const QKeyEvent& key) {
