@@ -2,6 +2,8 @@
 
 #include "ProgramState.h"
 #include "gamedata/TextEncoding.h"
+#include "ui/ControlHelp.h"
+#include "ui/Layout.h"
 
 namespace ombrel {
 
@@ -57,6 +59,11 @@ void HeadlessDriver::click(std::string_view button) {
 
 int HeadlessDriver::itemCount(std::string_view list) {
     return control<DropDownList>(list).itemCount();
+}
+
+ScenarioDriver::Explanation HeadlessDriver::explain(std::string_view name) {
+    const ControlHelp help = controlHelp(program_, controlSpec(name));
+    return {help.toolTip, help.placeholder};
 }
 
 void HeadlessDriver::actionBegins() {

@@ -48,6 +48,13 @@ class ScenarioDriver {
     // text, "1" or "0" for an option button; or CurGame, CurYear, the number of beeps, or the
     // note (see noteValue).
     virtual std::string value(std::string_view name) = 0;
+    // What the window tells of the control beyond its value: its tooltip, and the placeholder
+    // an empty text box shows ("" for none).
+    struct Explanation {
+        std::string toolTip;
+        std::string placeholder;
+    };
+    virtual Explanation explain(std::string_view name) = 0;
     // True once the program has ended.
     virtual bool ended() const = 0;
 };

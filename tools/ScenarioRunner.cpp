@@ -191,6 +191,22 @@ class ScenarioRunner {
                      << expected.value_or("") << "\", actual \"" << actual << "\"\n";
                 expectFailed_ = true;
             }
+        } else if (command == "explain") {
+            const std::string_view name = requireArgument(command, rest);
+            if (designOf(name) == nullptr) {
+                throw ScriptError{"explain: unknown control \"" + std::string(name) + "\""};
+            }
+            const ScenarioDriver::Explanation explanation = driver_.explain(name);
+            std::string_view lines = explanation.toolTip;
+            while (!lines.empty()) {
+                const std::size_t end = std::min(lines.find('\n'), lines.size());
+                out_ << "tooltip\t" << lines.substr(0, end) << '\n';
+                lines.remove_prefix(std::min(end + 1, lines.size()));
+            }
+            if (!explanation.placeholder.empty()) {
+                out_ << "placeholder\t" << explanation.placeholder << '\n';
+            }
+            out_ << "end\n";
         } else if (command == "pick") {
             const auto [name, index] = splitWord(requireArgument(command, rest));
             requireList(name, command, false);

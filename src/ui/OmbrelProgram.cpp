@@ -185,6 +185,10 @@ const CalculationResults* OmbrelProgram::shownResults() const {
     return shown_ ? &shown_->results : nullptr;
 }
 
+std::optional<CalculationInputs> OmbrelProgram::shownInputs() const {
+    return shown_ ? std::optional(shown_->inputs) : std::nullopt;
+}
+
 bool OmbrelProgram::resultsOutOfDate() const {
     return shown_ && !(readInputs() == shown_->inputs);
 }

@@ -47,6 +47,8 @@ class OmbrelProgram {
     // The results the window shows and how they were reached: nothing before the first
     // Calculate that wrote them.
     const CalculationResults* shownResults() const;
+    // The inputs those results were calculated from, as the next Calculate would read them.
+    std::optional<CalculationInputs> shownInputs() const;
     // True when the window shows results and an input the calculation reads has changed since
     // they were calculated: the next Calculate would read other inputs. The results stay.
     bool resultsOutOfDate() const;

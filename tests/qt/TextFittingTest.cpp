@@ -70,7 +70,9 @@ void expectWholeOrMarked(OmbrelWindow& window, QWidget& widget, const QString& v
     const auto span = inkSpan(widget, inside);
     ASSERT_TRUE(span.has_value()) << "nothing drawn";
     if (window.textFitting().overflows(&widget)) {
-        EXPECT_EQ(widget.toolTip(), value);
+        // The whole value, then what the tooltip says of the control.
+        EXPECT_TRUE(widget.toolTip() == value || widget.toolTip().startsWith(value + "\n\n"))
+            << widget.toolTip().toStdString();
         EXPECT_NEAR(span->right - span->left + 1, freeInkWidth(kOverflowMark, window.font()), 1);
         return;
     }
@@ -129,18 +131,18 @@ TEST_F(TextFittingTest, EveryDateShowsWholeInTheListsAndTheirEditFields) {
     }
 }
 
-// A game's texts may be longer than its closed list: the list cuts them at its edge, so its
-// tooltip holds the whole text, and only then.
+// A game's texts may be longer than its closed list: the list shows them elided, so its
+// tooltip holds the whole text first, and only then.
 TEST_F(TextFittingTest, AGameTooLongForItsListIsWholeInTheTooltip) {
     start();
     auto* games = widget<QComboBox>("ddGame");
     model().ddGame.setItems({"VRAL07 (short)", "VRAL08 (" + std::string(200, 'w') + ")"});
     model().ddGame.userPick(1);
     window->refresh();
-    EXPECT_EQ(games->toolTip(), games->currentText());
+    EXPECT_TRUE(games->toolTip().startsWith(games->currentText() + "\n\n"));
     model().ddGame.userPick(0);
     window->refresh();
-    EXPECT_EQ(games->toolTip(), "");  // the game list has no tooltip of its own
+    EXPECT_FALSE(games->toolTip().contains("VRAL07"));
 }
 
 TEST_F(TextFittingTest, CalculatedEstimatesOfEightDigitsShowWholeOrAsTheMark) {
@@ -168,7 +170,7 @@ TEST_F(TextFittingTest, ABoxBeingTypedIntoShowsWhereItsTextIsCut) {
     focus("txtOvrGrowth");
     QTest::keyClicks(box, "0.000000000012345");
     ASSERT_TRUE(window->textFitting().overflows(box));
-    EXPECT_EQ(box->toolTip(), "0.000000000012345");
+    EXPECT_TRUE(box->toolTip().startsWith("0.000000000012345\n\n"));
     // The cut sign "…" sits on the baseline: over it, nothing reaches as high as the digits.
     const QRect inside = insideFrame(*box);
     const int signWidth = QFontMetrics(box->font()).horizontalAdvance(QChar(0x2026)) + 2;

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyleOption>
 #include <QTest>
 #include <cstdio>
@@ -19,6 +20,7 @@
 #include "ScenarioRunner.h"
 #include "gamedata/TextEncoding.h"
 #include "ui/qt/OmbrelWindow.h"
+#include "ui/qt/TextFitting.h"
 #include "ui/qt/WindowNote.h"
 
 namespace ombrel {
@@ -213,6 +215,30 @@ std::string WindowDriver::value(std::string_view name) {
         return option->isChecked() ? "1" : "0";
     }
     return {};
+}
+
+ScenarioDriver::Explanation WindowDriver::explain(std::string_view name) {
+    QWidget* shown = window_->widget(name);
+    QString toolTip = shown->toolTip();
+    // A value shown as the overflow mark puts itself whole before the tooltip.
+    if (const auto* label = qobject_cast<QLabel*>(shown);
+        label != nullptr && window_->textFitting().overflows(label)) {
+        toolTip = toolTip.mid(label->text().size()).remove(QRegularExpression("^\n\n"));
+    }
+    // So does a closed list's text that it shows elided.
+    if (const auto* list = qobject_cast<QComboBox*>(shown);
+        list != nullptr && !list->isEditable() &&
+        toolTip.startsWith(list->currentText() + QStringLiteral("\n\n"))) {
+        toolTip = toolTip.mid(list->currentText().size() + 2);
+    }
+    std::string placeholder;
+    if (const auto* box = qobject_cast<QLineEdit*>(shown)) {
+        placeholder = box->placeholderText().toStdString();
+        if (window_->textFitting().overflows(box)) {
+            toolTip = toolTip.mid(box->text().size()).remove(QRegularExpression("^\n\n"));
+        }
+    }
+    return {toolTip.toStdString(), placeholder};
 }
 
 int runScenarioInWindow(const std::filesystem::path& dataFile, std::istream& script,

@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "gamedata/TextEncoding.h"
+#include "ui/ControlHelp.h"
 #include "ui/qt/ListItemsModel.h"
 #include "ui/qt/ListWheelGuard.h"
 #include "ui/qt/TextFitting.h"
@@ -28,6 +29,9 @@
 namespace ombrel {
 
 namespace {
+
+// Marks a value label drawn dimmed, as an out-of-date result.
+constexpr char kDimmed[] = "dimmed";
 
 // Model strings are the data file's bytes; they are decoded only for display.
 QString shownText(std::string_view bytes) {
@@ -205,6 +209,10 @@ OmbrelWindow::OmbrelWindow(OmbrelProgram& program, QWidget* parent)
     connectSinks();
     refresh();
     fitTextsToBoxes();
+    // Once more in the fonts just chosen: whether a list shows its text whole depends on them.
+    for (Binding& binding : bindings_) {
+        mirrorHelp(binding);
+    }
     new ListWheelGuard(*this);
 
     userActions_ = new UserActionFilter(*this);
@@ -473,8 +481,56 @@ void OmbrelWindow::refresh() {
     for (Binding& binding : bindings_) {
         const QSignalBlocker blocker(binding.widget);
         mirror(binding);
+        mirrorHelp(binding);
     }
     mirrorNote();
+}
+
+void OmbrelWindow::mirrorHelp(Binding& binding) {
+    const ControlHelp help = controlHelp(program_, *binding.design);
+    QWidget* shown = binding.widget;
+
+    QString toolTip = toQString(help.toolTip);
+    if (auto* list = qobject_cast<QComboBox*>(shown); list != nullptr && !list->isEditable()) {
+        // A closed list whose text it shows elided gives the text whole first.
+        const QString text = list->currentText();
+        if (!text.isEmpty() && !fitsWhole(*list, text, list->font())) {
+            toolTip = toolTip.isEmpty() ? text : text + "\n\n" + toolTip;
+        }
+    }
+    if (textFitting_ != nullptr) {
+        textFitting_->setToolTip(shown, toolTip);
+    } else if (shown->toolTip() != toolTip) {
+        shown->setToolTip(toolTip);
+    }
+
+    // While a note stands beside the control, its description is the note: a screen reader does
+    // not read a note that pops up, but reads the description of the control with the focus,
+    // which is where a refusal puts the focus.
+    const std::optional<WindowModel::Note>& note = model_.note();
+    const QString description = note && note->control == binding.design->name
+                                    ? toQString(note->text)
+                                    : toQString(help.description);
+    if (shown->accessibleDescription() != description) {
+        shown->setAccessibleDescription(description);
+    }
+
+    if (auto* box = qobject_cast<QLineEdit*>(shown)) {
+        if (const QString placeholder = toQString(help.placeholder);
+            box->placeholderText() != placeholder) {
+            box->setPlaceholderText(placeholder);
+        }
+    } else if (auto* label = qobject_cast<QLabel*>(shown);
+               label != nullptr && label->property(kDimmed).toBool() != help.outOfDate) {
+        // An out-of-date result keeps its value, drawn in the colour of text that is not in use.
+        label->setProperty(kDimmed, help.outOfDate);
+        QPalette palette = label->parentWidget()->palette();
+        if (help.outOfDate) {
+            palette.setColor(QPalette::WindowText,
+                             palette.color(QPalette::Disabled, QPalette::WindowText));
+        }
+        label->setPalette(palette);
+    }
 }
 
 void OmbrelWindow::mirrorNote() {
@@ -482,23 +538,17 @@ void OmbrelWindow::mirrorNote() {
         return;
     }
     shownNoteRevision_ = model_.noteRevision();
-    if (noteAnchor_ != nullptr) {
-        noteAnchor_->setAccessibleDescription(noteAnchorDescription_);
-        noteAnchor_ = nullptr;
-    }
     const std::optional<WindowModel::Note>& note = model_.note();
     QWidget* anchor = note ? widget(note->control) : nullptr;
     if (anchor == nullptr) {
         note_->hide();
-        return;
+    } else {
+        note_->show(*anchor, toQString(note->text));
     }
-    // A screen reader does not read a note that pops up; it reads the description of the
-    // control the focus is on, which is where a refusal puts the focus.
-    const QString text = toQString(note->text);
-    noteAnchor_ = anchor;
-    noteAnchorDescription_ = anchor->accessibleDescription();
-    anchor->setAccessibleDescription(text);
-    note_->show(*anchor, text);
+    // The note's control takes it as its description, and gives it back after.
+    for (Binding& binding : bindings_) {
+        mirrorHelp(binding);
+    }
 }
 
 bool OmbrelWindow::owns(const QWidget* shown) const {
@@ -596,13 +646,6 @@ void OmbrelWindow::mirrorList(Binding& binding, const DropDownList& list) {
         if (const QString text = shownText(list); combo->currentText() != text) {
             combo->setEditText(text);
         }
-    } else if (&list == &model_.ddGame) {
-        // The closed game list cuts a game's descriptive texts at its edge when they are too
-        // long for it (dates, in the other lists, always fit); its tooltip then gives them whole.
-        const QString text = combo->currentText();
-        combo->setToolTip(fitsWhole(*combo, text, combo->font())
-                              ? toQString(binding.design->style.tooltip)
-                              : text);
     }
 }
 

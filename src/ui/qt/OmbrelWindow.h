@@ -92,6 +92,9 @@ class OmbrelWindow : public QWidget {
     void mirror(Binding& binding);
     void mirrorList(Binding& binding, const DropDownList& list);
     void mirrorNote();
+    // The tooltip, the accessible description, the placeholder and the dimming the program
+    // gives the control now (see ControlHelp).
+    void mirrorHelp(Binding& binding);
 
     // Whether `widget` is part of this window: one of its widgets, an open list's popup, or
     // the note.
@@ -118,8 +121,6 @@ class OmbrelWindow : public QWidget {
     TextFitting* textFitting_ = nullptr;
     WindowNote* note_ = nullptr;
     std::uint64_t shownNoteRevision_ = kNotShown;
-    QWidget* noteAnchor_ = nullptr;       // the control whose description the note replaces
-    QString noteAnchorDescription_;       // that control's own description, given back later
     bool noteMadeByThisPress_ = false;    // see userActionBegins
     bool refusedCalculateClick_ = false;  // the press on "Calculate" left a refused edit field
     bool swallowCalculateClick_ = false;  // so the click that follows it calculates nothing
