@@ -145,6 +145,31 @@ TEST_F(TextFittingTest, AGameTooLongForItsListIsWholeInTheTooltip) {
     EXPECT_FALSE(games->toolTip().contains("VRAL07"));
 }
 
+// The closed list draws such a game elided: exactly as it draws the same text ending in "…",
+// where it ends at the field's edge.
+TEST_F(TextFittingTest, AGameTooLongForItsListEndsInAnEllipsis) {
+    start();
+    auto* games = widget<QComboBox>("ddGame");
+    const std::string game = "VRAL08 (" + std::string(100, 'w') + ")";
+    model().ddGame.setItems({game});
+    model().ddGame.userPick(0);
+    window->refresh();
+    const QImage drawn = games->grab().toImage();
+
+    QStyleOptionComboBox option;
+    option.initFrom(games);
+    const QRect field = games->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                       QStyle::SC_ComboBoxEditField, games);
+    const QString elided =
+        QFontMetrics(games->font())
+            .elidedText(QString::fromStdString(game), Qt::ElideRight, field.width() - 2);
+    ASSERT_TRUE(elided.endsWith(QChar(0x2026)));
+    model().ddGame.setItems({elided.toStdString()});
+    model().ddGame.userPick(0);
+    window->refresh();
+    EXPECT_EQ(games->grab().toImage(), drawn);
+}
+
 TEST_F(TextFittingTest, CalculatedEstimatesOfEightDigitsShowWholeOrAsTheMark) {
     start();
     focus("txtMaxScore");

@@ -3,8 +3,9 @@
 // the drop-down lists. It is the application's style, set once before the window is built, so
 // that no list needs a style of its own (a list given its own style builds its popup at once).
 // It also draws Fusion's frame of a group box without asking the image plugins (see
-// drawPrimitive), which makes the window's first paint faster and changes no pixel, and it marks
-// a command button that has the keyboard focus with a ring of its own (see drawControl).
+// drawPrimitive), which makes the window's first paint faster and changes no pixel. It marks a
+// command button that has the keyboard focus with a ring of its own, and it ends the text of a
+// closed list that does not fit in "…" (see drawControl).
 
 #include <QPixmap>
 #include <QProxyStyle>
