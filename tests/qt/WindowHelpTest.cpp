@@ -9,6 +9,7 @@
 
 #include "WindowFixture.h"
 #include "ui/ControlHelp.h"
+#include "ui/qt/HelpWindow.h"
 
 namespace ombrel::testing {
 namespace {
@@ -81,6 +82,36 @@ TEST_F(WindowHelp, OutOfDateResultsAreDimmedAndSaySoUntilTheNextCalculate) {
         SCOPED_TRACE(name);
         EXPECT_EQ(widget<QLabel>(name)->palette().color(QPalette::WindowText), normal);
     }
+}
+
+// F1 opens the help in a window of its own, from anywhere in the window; Esc closes it again,
+// and only it.
+TEST_F(WindowHelp, F1OpensTheHelpAndEscClosesIt) {
+    start();
+    int cancels = 0;
+    model().cmdCancel.setClickHandler([&] { ++cancels; });
+    for (const char* from : {"txtTurnScore(6)", "ddSpaceFinish", "cmdCalc"}) {
+        SCOPED_TRACE(from);
+        focus(from);
+        press(Qt::Key_F1);
+        auto* help = const_cast<HelpWindow*>(window->helpWindow());
+        ASSERT_NE(help, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+        EXPECT_TRUE(help->isWindow());
+        const QString text = help->shownText();
+        for (const char* part : {"The inputs, in order", "Base and Final",
+                                 "How the history is read", "The data file"}) {
+            EXPECT_TRUE(text.contains(part)) << part;
+        }
+        EXPECT_TRUE(text.contains(QString::fromStdString(kSampleData.string())));
+        QWidget* reading = help->focusWidget() != nullptr ? help->focusWidget() : help;
+        QTest::keyClick(reading, Qt::Key_Escape);
+        EXPECT_FALSE(help->isVisible());
+        EXPECT_EQ(cancels, 0);
+        window->activateWindow();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(beeps, 0);
 }
 
 }  // namespace

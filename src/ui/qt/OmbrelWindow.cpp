@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCompleter>
+#include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,6 +20,7 @@
 
 #include "gamedata/TextEncoding.h"
 #include "ui/ControlHelp.h"
+#include "ui/qt/HelpWindow.h"
 #include "ui/qt/ListItemsModel.h"
 #include "ui/qt/ListWheelGuard.h"
 #include "ui/qt/TextFitting.h"
@@ -119,7 +121,7 @@ void giveEditField(QComboBox& list, QCompleter& standIn) {
 }  // namespace
 
 // Every user action that reaches the window passes here first, ahead of the widget it is for:
-// it begins with the note going. Enter and Esc take their roles here for the whole window:
+// it begins with the note going. Enter, Esc and F1 take their roles here for the whole window:
 // QPushButton's default role works only in dialogs, and a shortcut would also fire after an open
 // drop-down had used the key to close itself.
 class OmbrelWindow::UserActionFilter : public QObject {
@@ -155,6 +157,9 @@ class OmbrelWindow::UserActionFilter : public QObject {
                 return true;
             case Qt::Key_Escape:
                 window_.pressEscape();
+                return true;
+            case Qt::Key_F1:
+                window_.showHelp();
                 return true;
             default:
                 return false;
@@ -738,6 +743,16 @@ void OmbrelWindow::pressEnter() {
 
 void OmbrelWindow::pressEscape() {
     perform([&] { model_.cmdCancel.click(); });
+}
+
+void OmbrelWindow::showHelp() {
+    if (help_ == nullptr) {
+        help_ =
+            new HelpWindow(*this, QFile::decodeName(program_.code.gameDataFile().native().c_str()));
+    }
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
 }
 
 void OmbrelWindow::moveFocusTo(std::string_view controlName) {

@@ -35,6 +35,7 @@ class QKeyEvent;
 
 namespace ombrel {
 
+class HelpWindow;
 class WindowNote;
 class TextFitting;
 
@@ -55,6 +56,10 @@ class OmbrelWindow : public QWidget {
 
     // The widget of the control named `name`, or nullptr.
     QWidget* widget(std::string_view name) const;
+
+    // Opens the help window (F1), or brings it to the front; nullptr until it was first opened.
+    void showHelp();
+    const HelpWindow* helpWindow() const { return help_; }
 
     // How values are fitted into their boxes, and the note beside a control.
     const TextFitting& textFitting() const { return *textFitting_; }
@@ -120,6 +125,7 @@ class OmbrelWindow : public QWidget {
     UserActionFilter* userActions_ = nullptr;
     TextFitting* textFitting_ = nullptr;
     WindowNote* note_ = nullptr;
+    HelpWindow* help_ = nullptr;
     std::uint64_t shownNoteRevision_ = kNotShown;
     bool noteMadeByThisPress_ = false;    // see userActionBegins
     bool refusedCalculateClick_ = false;  // the press on "Calculate" left a refused edit field
