@@ -130,14 +130,24 @@ std::string notADateNote(std::string_view typed, std::span<const std::string> tu
     return note;
 }
 
-std::string finishDateNote(std::string_view condition, bool movedUp, std::string_view currentDate) {
+std::string finishDatesNote(std::span<const std::string_view> conditions, bool movedUp,
+                            std::string_view currentDate) {
+    std::string names;
+    for (std::size_t i = 0; i < conditions.size(); ++i) {
+        if (i > 0) {
+            names += i + 1 == conditions.size() ? " and " : ", ";
+        }
+        names += conditions[i];
+    }
+    const bool one = conditions.size() == 1;
+    const std::string dates = "the " + names + (one ? " finish date " : " finish dates ");
     const std::string date(currentDate);
     if (movedUp) {
-        return "the " + std::string(condition) +
-               " finish date lay before the current turn and was moved up to it, " + date;
+        return dates + "lay before the current turn and " + (one ? "was" : "were") +
+               " moved up to it, " + date;
     }
-    return "the " + std::string(condition) + " finish date is the current turn, " + date +
-           ", so no growth is projected to it";
+    return dates + (one ? "is" : "are") + " the current turn, " + date +
+           ", so no growth is projected to " + (one ? "it" : "them");
 }
 
 std::string unusedHistoryNote(std::span<const int> unusedBoxes, int firstEmpty) {

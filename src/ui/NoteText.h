@@ -20,9 +20,10 @@ std::optional<std::string> numberFlaw(std::string_view text);
 std::string notADateNote(std::string_view typed, std::span<const std::string> turnDates,
                          int16_t keptTurn);
 
-// A finish date the finish guard found on or before the current turn `currentDate`: moved up
-// to it, or, already on it, kept.
-std::string finishDateNote(std::string_view condition, bool movedUp, std::string_view currentDate);
+// The finish dates of `conditions` (in row order) that the finish guard found on or before the
+// current turn `currentDate`: moved up to it, or, already on it, kept.
+std::string finishDatesNote(std::span<const std::string_view> conditions, bool movedUp,
+                            std::string_view currentDate);
 
 // The filled history boxes (indexes 0 to 19) that Calculate did not read, because the
 // reading had stopped at the empty box `firstEmpty`.

@@ -127,19 +127,35 @@ void OmbrelProgram::finishGuard(DropDownList& finishList) {
     if (finishList.selectedIndex() <= turn) {
         fOmbrel.beep();
         if (finishGuardDepth_ == 0 && turn >= 0) {
-            for (std::size_t row = 0; row < kVictoryRows.size(); ++row) {
-                if (&(fOmbrel.*kVictoryRows[row].finishList) == &finishList) {
-                    fOmbrel.showNote(
-                        fOmbrel.nameOf(finishList),
-                        finishDateNote(victoryConditionName(row),
-                                       movingUpToTurn_ || finishList.selectedIndex() < turn,
-                                       fOmbrel.ddTurn.itemText(turn)));
-                }
-            }
+            sayWhyTheFinishGuardBeeped(finishList, turn);
         }
         ++finishGuardDepth_;
         finishList.setSelectedIndex(fOmbrel.ddTurn.selectedIndex());
         --finishGuardDepth_;
+    }
+}
+
+void OmbrelProgram::sayWhyTheFinishGuardBeeped(const DropDownList& finishList, int16_t turn) {
+    const bool movedUp = movingUpToTurn_ || finishList.selectedIndex() < turn;
+    for (std::size_t row = 0; row < kVictoryRows.size(); ++row) {
+        if (&(fOmbrel.*kVictoryRows[row].finishList) != &finishList) {
+            continue;
+        }
+        // A guard of the same action that said the same of other lists: one line for all.
+        const bool sameLine = fOmbrel.note() && fOmbrel.noteRevision() == guardLine_.noteRevision &&
+                              guardLine_.movedUp == movedUp;
+        if (!sameLine) {
+            guardLine_ = GuardLine{movedUp, {}, 0};
+        }
+        guardLine_.conditions.push_back(victoryConditionName(row));
+        const std::string line =
+            finishDatesNote(guardLine_.conditions, movedUp, fOmbrel.ddTurn.itemText(turn));
+        if (sameLine) {
+            fOmbrel.replaceLastNoteLine(line);
+        } else {
+            fOmbrel.showNote(fOmbrel.nameOf(finishList), line);
+        }
+        guardLine_.noteRevision = fOmbrel.noteRevision();
     }
 }
 

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "estimate/VictoryEstimate.h"
 #include "gamedata/GameDataReader.h"
@@ -62,6 +63,7 @@ class OmbrelProgram {
     void ddGameClick();
     void ddTurnClick();
     void finishGuard(DropDownList& finishList);
+    void sayWhyTheFinishGuardBeeped(const DropDownList& finishList, int16_t turn);
     bool digitFilter(int characterCode);
     bool decimalFilter(int characterCode);
     void cmdCalcClick();
@@ -71,6 +73,14 @@ class OmbrelProgram {
     // A finish guard runs once more inside itself; only the outer run says why it beeped.
     int finishGuardDepth_ = 0;
     bool movingUpToTurn_ = false;  // the current-turn handler is moving a finish list
+    // The finish lists the last line of the note speaks of, so that the guards of one action
+    // that say the same say it in one line; valid while the note is at noteRevision.
+    struct GuardLine {
+        bool movedUp = false;
+        std::vector<std::string_view> conditions;
+        std::uint64_t noteRevision = 0;
+    };
+    GuardLine guardLine_;
 };
 
 }  // namespace ombrel

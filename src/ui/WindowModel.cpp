@@ -203,6 +203,16 @@ void WindowModel::showNote(std::string_view controlName, std::string_view text) 
     ++noteRevision_;
 }
 
+void WindowModel::replaceLastNoteLine(std::string_view text) {
+    if (!note_) {
+        return;
+    }
+    const std::size_t lastLine = note_->text.rfind('\n');
+    note_->text.resize(lastLine == std::string::npos ? 0 : lastLine + 1);
+    note_->text += text;
+    ++noteRevision_;
+}
+
 void WindowModel::clearNote() {
     if (note_) {
         note_.reset();

@@ -83,6 +83,8 @@ class WindowModel {
     std::uint64_t noteRevision() const { return noteRevision_; }
     // Says `text` beside the control; during the same action, as a further line of the note.
     void showNote(std::string_view controlName, std::string_view text);
+    // Puts `text` in place of the note's last line, which says the same of fewer controls.
+    void replaceLastNoteLine(std::string_view text);
     // The user's next action begins: the note goes.
     void clearNote();
 

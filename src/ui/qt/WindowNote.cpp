@@ -12,6 +12,13 @@
 
 namespace ombrel {
 
+namespace {
+
+// The longest line a note is given, in average characters.
+constexpr int kReadableCharacters = 60;
+
+}  // namespace
+
 WindowNote::WindowNote(QWidget& window)
     : QObject(&window), window_(window), note_(new QLabel(&window, Qt::ToolTip)) {
     note_->setObjectName(QStringLiteral("windowNote"));
@@ -59,12 +66,14 @@ void WindowNote::place() {
     QRect available = screen != nullptr ? screen->availableGeometry() : QRect();
     available = available.marginsRemoved(frame);
 
-    // As wide as its longest line, but never wider than the screen: longer lines wrap.
+    // As wide as its longest line, but no wider than lines are easily read, nor than the
+    // screen: longer lines wrap.
     const QFontMetrics metrics(note_->font());
     int textWidth = 0;
     for (const QString& line : note_->text().split(QLatin1Char('\n'))) {
         textWidth = std::max(textWidth, metrics.horizontalAdvance(line) + 1);
     }
+    textWidth = std::min(textWidth, kReadableCharacters * metrics.averageCharWidth());
     int width = textWidth + 2 * (note_->frameWidth() + note_->margin());
     if (available.isValid()) {
         width = std::min(width, available.width());
