@@ -10,6 +10,7 @@
 #include "estimate/NumberText.h"
 #include "ui/AccessibleText.h"
 #include "ui/ResultExplanation.h"
+#include "ui/TextLines.h"
 
 namespace ombrel {
 
@@ -150,7 +151,7 @@ ControlHelp resultHelp(const OmbrelProgram& program, std::string_view name,
                                         ": an input has changed since Calculate, which would "
                                         "now give other results");
     }
-    help.toolTip = joined(lines, "\n");
+    help.toolTip = wrappedLines(joined(lines, "\n"), kToolTipLineLength);
     help.description = results == nullptr ? std::string() : joined(lines, ". ");
     return help;
 }
@@ -247,7 +248,7 @@ ControlHelp controlHelp(const OmbrelProgram& program, const ControlSpec& design)
             lines.push_back(std::move(line));
         }
     }
-    help.toolTip = joined(lines, "\n");
+    help.toolTip = wrappedLines(joined(lines, "\n"), kToolTipLineLength);
     // Screen readers already have the description the names come with; the tooltip is theirs too.
     if (const auto text = accessibleText(design)) {
         help.description = text->description;

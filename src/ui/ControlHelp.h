@@ -16,7 +16,8 @@
 namespace ombrel {
 
 struct ControlHelp {
-    std::string toolTip;      // lines separated by '\n'; "" for a control that needs none
+    std::string toolTip;      // lines separated by '\n', none longer than kToolTipLineLength;
+                              // "" for a control that needs none
     std::string description;  // the accessible description; "" lets the tooltip stand for it
     std::string placeholder;  // shown in an empty text box
     bool outOfDate = false;   // a result that no longer matches the inputs: shown dimmed

@@ -139,7 +139,9 @@ TEST_F(TextFittingTest, AGameTooLongForItsListIsWholeInTheTooltip) {
     model().ddGame.setItems({"VRAL07 (short)", "VRAL08 (" + std::string(200, 'w') + ")"});
     model().ddGame.userPick(1);
     window->refresh();
-    EXPECT_TRUE(games->toolTip().startsWith(games->currentText() + "\n\n"));
+    // Whole, in lines short enough for the screen.
+    EXPECT_TRUE(games->toolTip().startsWith("VRAL08"));
+    EXPECT_EQ(games->toolTip().count('w'), 200);
     model().ddGame.userPick(0);
     window->refresh();
     EXPECT_FALSE(games->toolTip().contains("VRAL07"));

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 
 #include "ProgramFixture.h"
+#include "gamedata/TextEncoding.h"
 #include "ui/AccessibleText.h"
+#include "ui/TextLines.h"
 #include "ui/VictoryRows.h"
 
 namespace ombrel {
@@ -26,7 +29,8 @@ class ControlHelpTest : public testing::ProgramFixture {
 
     // The numbers a tooltip gives after `before`, as written there.
     std::vector<std::string> numbersAfter(std::string_view name, const std::string& before) {
-        const std::string text = toolTip(name);
+        std::string text = toolTip(name);
+        std::replace(text.begin(), text.end(), '\n', ' ');  // lines wrapped to fit a screen
         std::smatch found;
         EXPECT_TRUE(std::regex_search(text, found,
                                       std::regex(before + "([-0-9]+)(?: and | to )?([-0-9]*)")))
@@ -42,12 +46,29 @@ class ControlHelpTest : public testing::ProgramFixture {
     }
 };
 
+// Every input and result has a tooltip, in lines short enough for a narrow screen: the window
+// system draws a tooltip as it is, however wide.
 TEST_F(ControlHelpTest, EveryInputAndResultSaysWhatItTakesOrShows) {
-    for (const ControlSpec& design : windowLayout()) {
-        SCOPED_TRACE(std::string(design.name));
-        // What takes the focus or shows a value: the controls with an accessible name.
-        if (accessibleText(design)) {
-            EXPECT_FALSE(toolTip(design.name).empty());
+    window().txtScore.setText("1000");
+    for (const bool calculated : {false, true}) {
+        if (calculated) {
+            window().cmdCalc.click();
+            window().txtScore.setText("1001");  // out of date: one line more
+        }
+        for (const ControlSpec& design : windowLayout()) {
+            SCOPED_TRACE(std::string(design.name));
+            // What takes the focus or shows a value: the controls with an accessible name.
+            if (!accessibleText(design)) {
+                continue;
+            }
+            const std::string text = toolTip(design.name);
+            EXPECT_FALSE(text.empty());
+            std::size_t start = 0;
+            for (std::size_t end = 0; end != std::string::npos; start = end + 1) {
+                end = text.find('\n', start);
+                EXPECT_LE(decodeCharacters(text.substr(start, end - start)).size(),
+                          kToolTipLineLength);
+            }
         }
     }
 }
@@ -91,7 +112,8 @@ TEST_F(ControlHelpTest, TheLimitsGivenAreTheLimitsChecked) {
     w.txtScore.setText(std::to_string(std::stol(scores[1]) + 1));
     EXPECT_FALSE(calculates());
 
-    const std::string turns = toolTip("ddTurn");
+    std::string turns = toolTip("ddTurn");
+    std::replace(turns.begin(), turns.end(), '\n', ' ');
     EXPECT_NE(turns.find("from " + w.ddTurn.itemText(0) + " to " +
                          w.ddTurn.itemText(w.ddTurn.itemCount() - 1)),
               std::string::npos)

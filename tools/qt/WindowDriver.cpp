@@ -19,6 +19,7 @@
 #include "ProgramState.h"
 #include "ScenarioRunner.h"
 #include "gamedata/TextEncoding.h"
+#include "ui/TextLines.h"
 #include "ui/qt/OmbrelWindow.h"
 #include "ui/qt/TextFitting.h"
 #include "ui/qt/WindowNote.h"
@@ -227,9 +228,12 @@ ScenarioDriver::Explanation WindowDriver::explain(std::string_view name) {
     }
     // So does a closed list's text that it shows elided.
     if (const auto* list = qobject_cast<QComboBox*>(shown);
-        list != nullptr && !list->isEditable() &&
-        toolTip.startsWith(list->currentText() + QStringLiteral("\n\n"))) {
-        toolTip = toolTip.mid(list->currentText().size() + 2);
+        list != nullptr && !list->isEditable()) {
+        const QString whole = QString::fromStdString(
+            wrappedLines(list->currentText().toStdString(), kToolTipLineLength));
+        if (toolTip.startsWith(whole + QStringLiteral("\n\n"))) {
+            toolTip = toolTip.mid(whole.size() + 2);
+        }
     }
     std::string placeholder;
     if (const auto* box = qobject_cast<QLineEdit*>(shown)) {

@@ -20,6 +20,7 @@
 
 #include "gamedata/TextEncoding.h"
 #include "ui/ControlHelp.h"
+#include "ui/TextLines.h"
 #include "ui/qt/HelpWindow.h"
 #include "ui/qt/ListItemsModel.h"
 #include "ui/qt/ListWheelGuard.h"
@@ -500,7 +501,8 @@ void OmbrelWindow::mirrorHelp(Binding& binding) {
         // A closed list whose text it shows elided gives the text whole first.
         const QString text = list->currentText();
         if (!text.isEmpty() && !fitsWhole(*list, text, list->font())) {
-            toolTip = toolTip.isEmpty() ? text : text + "\n\n" + toolTip;
+            const QString whole = toQString(wrappedLines(text.toStdString(), kToolTipLineLength));
+            toolTip = toolTip.isEmpty() ? whole : whole + "\n\n" + toolTip;
         }
     }
     if (textFitting_ != nullptr) {
