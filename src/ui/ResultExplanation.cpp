@@ -63,9 +63,8 @@ std::vector<std::string> estimateExplanation(const CalculationInputs& inputs,
     } else if (parts.passes == 0) {
         projected += "the base score rounded down (no turn to project after the current one)";
     } else if (parts.increment == 0.0) {
-        projected += "the base score rounded down, unchanged over " +
-                     std::to_string(parts.passes) + " turns at a growth rate of " +
-                     number(results.rate);
+        projected += "the base score rounded down, unchanged over " + std::to_string(parts.passes) +
+                     " turns at a growth rate of " + number(results.rate);
     } else {
         projected += "the base score rounded down, " + std::to_string(parts.roundedDownBase) +
                      ", plus " + number(parts.increment) + " (" +
