@@ -150,6 +150,11 @@ std::string finishDatesNote(std::span<const std::string_view> conditions, bool m
            ", so no growth is projected to " + (one ? "it" : "them");
 }
 
+std::string wheelPassedOnNote() {
+    return "the wheel picks in a list only while the list has the focus: click it or Tab to it "
+           "first";
+}
+
 std::string unusedHistoryNote(std::span<const int> unusedBoxes, int firstEmpty) {
     const bool one = unusedBoxes.size() == 1;
     return std::string(one ? "score " : "scores ") + listOfPlaces(unusedBoxes) +

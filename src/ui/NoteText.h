@@ -25,6 +25,9 @@ std::string notADateNote(std::string_view typed, std::span<const std::string> tu
 std::string finishDatesNote(std::span<const std::string_view> conditions, bool movedUp,
                             std::string_view currentDate);
 
+// A turn of the mouse wheel over a list without the focus, which picks nothing.
+std::string wheelPassedOnNote();
+
 // The filled history boxes (indexes 0 to 19) that Calculate did not read, because the
 // reading had stopped at the empty box `firstEmpty`.
 std::string unusedHistoryNote(std::span<const int> unusedBoxes, int firstEmpty);

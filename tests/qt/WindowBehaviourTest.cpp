@@ -428,6 +428,13 @@ TEST_F(WindowBehaviour, TheWheelPicksOnlyInTheFocusedList) {
         EXPECT_EQ(focusName().toStdString(), c.focused ? c.list : "txtScore");
         EXPECT_EQ(shown.selectedIndex(), before + c.moves);
         EXPECT_EQ(list->currentIndex(), before + c.moves);
+        // A turn that picks nothing says why beside the list.
+        const QLabel* note = window->note().shown();
+        EXPECT_EQ(note != nullptr, !c.focused);
+        if (note != nullptr) {
+            EXPECT_EQ(window->note().anchor(), list);
+            EXPECT_TRUE(note->text().startsWith("the wheel picks in a list only while"));
+        }
     }
     EXPECT_EQ(beeps, 0);
 }

@@ -20,6 +20,7 @@
 
 #include "gamedata/TextEncoding.h"
 #include "ui/ControlHelp.h"
+#include "ui/NoteText.h"
 #include "ui/TextLines.h"
 #include "ui/qt/HelpWindow.h"
 #include "ui/qt/ListItemsModel.h"
@@ -219,7 +220,10 @@ OmbrelWindow::OmbrelWindow(OmbrelProgram& program, QWidget* parent)
     for (Binding& binding : bindings_) {
         mirrorHelp(binding);
     }
-    new ListWheelGuard(*this);
+    new ListWheelGuard(*this, [this](QWidget& list) {
+        model_.showNote(list.objectName().toStdString(), wheelPassedOnNote());
+        mirrorNote();
+    });
 
     userActions_ = new UserActionFilter(*this);
     qApp->installEventFilter(userActions_);
