@@ -2,6 +2,8 @@
 
 #include "ProgramState.h"
 #include "gamedata/TextEncoding.h"
+#include "ui/ControlHelp.h"
+#include "ui/Layout.h"
 
 namespace ombrel {
 
@@ -16,14 +18,17 @@ std::optional<std::string> HeadlessDriver::start() {
 }
 
 void HeadlessDriver::pick(std::string_view list, int index) {
+    actionBegins();
     control<DropDownList>(list).userPick(index);
 }
 
 void HeadlessDriver::edit(std::string_view list, std::string_view text) {
+    actionBegins();
     program_.commitTypedText(control<DropDownList>(list), text);
 }
 
 void HeadlessDriver::type(std::string_view box, const std::vector<char32_t>& characters) {
+    actionBegins();
     TextBox& typedInto = control<TextBox>(box);
     for (const char32_t character : characters) {
         typedInto.typeAtEnd(static_cast<int>(character));
@@ -31,20 +36,24 @@ void HeadlessDriver::type(std::string_view box, const std::vector<char32_t>& cha
 }
 
 void HeadlessDriver::paste(std::string_view box, std::string_view text) {
+    actionBegins();
     // A paste reaches the box without passing its key filter.
     TextBox& pastedInto = control<TextBox>(box);
     pastedInto.setText(pastedInto.text() + std::string(text));
 }
 
 void HeadlessDriver::clear(std::string_view box) {
+    actionBegins();
     control<TextBox>(box).setText("");
 }
 
 void HeadlessDriver::choose(std::string_view option) {
+    actionBegins();
     control<OptionButton>(option).choose();
 }
 
 void HeadlessDriver::click(std::string_view button) {
+    actionBegins();
     control<CommandButton>(button).click();
 }
 
@@ -52,9 +61,23 @@ int HeadlessDriver::itemCount(std::string_view list) {
     return control<DropDownList>(list).itemCount();
 }
 
+ScenarioDriver::Explanation HeadlessDriver::explain(std::string_view name) {
+    const ControlHelp help = controlHelp(program_, controlSpec(name));
+    return {help.toolTip, help.placeholder};
+}
+
+void HeadlessDriver::actionBegins() {
+    // What the window does at every key or mouse press.
+    program_.fOmbrel.clearNote();
+}
+
 std::string HeadlessDriver::value(std::string_view name) {
     if (auto unshown = unshownValue(program_, beeps_, name)) {
         return *unshown;
+    }
+    if (name == kNoteValue) {
+        const auto& note = program_.fOmbrel.note();
+        return note ? noteValue(note->control, note->text) : std::string();
     }
     struct Shown {
         // As the window shows them: the data file's texts that are not UTF-8 decoded.

@@ -23,9 +23,12 @@ class HeadlessDriver : public ScenarioDriver {
     void click(std::string_view button) override;
     int itemCount(std::string_view list) override;
     std::string value(std::string_view name) override;
+    Explanation explain(std::string_view name) override;
     bool ended() const override { return ended_; }
 
   private:
+    void actionBegins();
+
     template <typename Control>
     Control& control(std::string_view name) {
         return *std::get<Control*>(*program_.fOmbrel.control(name));

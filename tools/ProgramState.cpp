@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "ScenarioDriver.h"
 #include "gamedata/GameDataReader.h"
 #include "platform/SystemText.h"
 
@@ -18,6 +19,18 @@ std::optional<std::string> startProgram(OmbrelProgram& program,
         return tooLargeToLoad(pathText(dataFile)).message;
     }
     return std::nullopt;
+}
+
+std::string noteValue(std::string_view control, std::string_view text) {
+    std::string value = std::string(control) + ": ";
+    for (const char c : text) {
+        if (c == '\n') {
+            value += " | ";
+        } else {
+            value += c;
+        }
+    }
+    return value;
 }
 
 std::optional<std::string> unshownValue(const OmbrelProgram& program, int beeps,

@@ -14,6 +14,11 @@
 
 namespace ombrel {
 
+// The name of the note among the values, and its value: "CONTROL: TEXT", the text's lines
+// joined by " | "; "" while no note shows.
+inline constexpr std::string_view kNoteValue = "note";
+std::string noteValue(std::string_view control, std::string_view text);
+
 class ScenarioDriver {
   public:
     virtual ~ScenarioDriver() = default;
@@ -40,8 +45,16 @@ class ScenarioDriver {
     // The number of items the user can pick from in a list.
     virtual int itemCount(std::string_view list) = 0;
     // The shown value of a control: a list's selected index, a label's caption, a text box's
-    // text, "1" or "0" for an option button; or CurGame, CurYear, or the number of beeps.
+    // text, "1" or "0" for an option button; or CurGame, CurYear, the number of beeps, or the
+    // note (see noteValue).
     virtual std::string value(std::string_view name) = 0;
+    // What the window tells of the control beyond its value: its tooltip, and the placeholder
+    // an empty text box shows ("" for none).
+    struct Explanation {
+        std::string toolTip;
+        std::string placeholder;
+    };
+    virtual Explanation explain(std::string_view name) = 0;
     // True once the program has ended.
     virtual bool ended() const = 0;
 };

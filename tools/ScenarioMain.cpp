@@ -5,34 +5,75 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ScenarioRunner.h"
+#include "app/CommandLine.h"
 #include "platform/StandardStreams.h"
 #include "platform/SystemText.h"
 #ifdef OMBREL_SCENARIO_WINDOW
 #include "qt/WindowDriver.h"
 #endif
 
+namespace {
+
+constexpr ombrel::ProgramDescription kScenarioRunner{
+    "ombrel-scenario", "[--window] [--] DATAFILE [SCRIPT]",
+    "Loads the Ombrel program on DATAFILE and runs SCRIPT, or standard input, as a user would\n"
+    "drive the window: one command a line (pick, type, paste, clear, edit, option, click, dump,\n"
+    "expect and explain). The manual page ombrel-scenario(1) describes them.\n"
+    "\n"
+    "      --window   run the script through the real window, on Qt's offscreen platform\n"
+    "      --help     print this help and exit\n"
+    "      --version  print the version and exit\n"
+    "      --         end of the options: the next argument is DATAFILE, whatever its name\n"
+    "\n"
+    "Exit status: 0 when every expect held, 1 when one did not, 2 for a script error, wrong\n"
+    "arguments or a data file that cannot be read.\n"};
+
+int usageError(std::string_view problem) {
+    std::cerr << "ombrel-scenario: " << problem << "\n"
+              << "Try 'ombrel-scenario --help' for more information.\n";
+    return ombrel::kScenarioError;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     // The same bytes out on every system, and the script's bytes in as they are.
     ombrel::useBinaryStandardStreams();
-    std::vector<std::string> arguments = ombrel::commandLineArguments(argc, argv);
-    const bool window = !arguments.empty() && arguments.front() == "--window";
-    if (window) {
-        arguments.erase(arguments.begin());
+    const std::vector<std::string> given = ombrel::commandLineArguments(argc, argv);
+    const std::vector<std::string_view> arguments(given.begin(), given.end());
+    if (const auto status = ombrel::answerHelpOrVersion(arguments, kScenarioRunner, std::cout)) {
+        return *status;
     }
-    if (arguments.empty() || arguments.size() > 2) {
-        std::cerr << "usage: ombrel-scenario [--window] DATAFILE [SCRIPT]\n";
-        return ombrel::kScenarioError;
+    bool window = false;
+    std::vector<std::string_view> operands;
+    bool options = true;
+    for (const std::string_view argument : arguments) {
+        if (options && argument == "--") {
+            options = false;
+        } else if (options && argument == "--window") {
+            window = true;
+        } else if (options && argument.starts_with("--")) {
+            return usageError("unrecognized option '" + std::string(argument) + "'");
+        } else {
+            operands.push_back(argument);
+        }
+    }
+    if (operands.empty()) {
+        return usageError("a data file is missing");
+    }
+    if (operands.size() > 2) {
+        return usageError("too many arguments");
     }
 #ifndef OMBREL_SCENARIO_WINDOW
     if (window) {
-        std::cerr << "ombrel-scenario: built without the window, so without --window\n";
-        return ombrel::kScenarioError;
+        return usageError("built without the window, so without --window");
     }
 #endif
-    const std::filesystem::path dataFile = ombrel::pathFromArgument(arguments[0]);
+    const std::filesystem::path dataFile = ombrel::pathFromArgument(std::string(operands[0]));
     const auto run = [&](std::istream& script) {
 #ifdef OMBREL_SCENARIO_WINDOW
         if (window) {
@@ -41,12 +82,12 @@ int main(int argc, char** argv) {
 #endif
         return ombrel::runScenario(dataFile, script, std::cout, std::cerr);
     };
-    if (arguments.size() == 1) {
+    if (operands.size() == 1) {
         return run(std::cin);
     }
-    std::ifstream script{ombrel::pathFromArgument(arguments[1]), std::ios::binary};
+    std::ifstream script{ombrel::pathFromArgument(std::string(operands[1])), std::ios::binary};
     if (!script) {
-        std::cerr << arguments[1] << ": cannot open the script\n";
+        std::cerr << operands[1] << ": cannot open the script\n";
         return ombrel::kScenarioError;
     }
     return run(script);

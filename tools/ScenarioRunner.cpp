@@ -213,6 +213,22 @@ class ScenarioRunner {
                      << "\", actual \"" << actual << "\"\n";
                 expectFailed_ = true;
             }
+        } else if (command == "explain") {
+            const std::string_view name = requireArgument(command, rest);
+            if (designOf(name) == nullptr) {
+                throw ScriptError{"explain: unknown control \"" + std::string(name) + "\""};
+            }
+            const ScenarioDriver::Explanation explanation = driver_.explain(name);
+            std::string_view lines = explanation.toolTip;
+            while (!lines.empty()) {
+                const std::size_t end = std::min(lines.find('\n'), lines.size());
+                out_ << "tooltip\t" << lines.substr(0, end) << '\n';
+                lines.remove_prefix(std::min(end + 1, lines.size()));
+            }
+            if (!explanation.placeholder.empty()) {
+                out_ << "placeholder\t" << explanation.placeholder << '\n';
+            }
+            out_ << "end\n";
         } else if (command == "pick") {
             const auto [name, index] = splitWord(requireArgument(command, rest));
             requireList(name, command, false);
@@ -305,7 +321,7 @@ class ScenarioRunner {
 
     // The names an expect can check: the program's values and every control that shows one.
     static bool hasValue(std::string_view name) {
-        if (name == "CurGame" || name == "CurYear" || name == "beeps") {
+        if (name == "CurGame" || name == "CurYear" || name == "beeps" || name == kNoteValue) {
             return true;
         }
         const ControlSpec* design = designOf(name);

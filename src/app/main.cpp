@@ -3,11 +3,26 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
+#include <string_view>
+#include <vector>
 
+#include "app/CommandLine.h"
 #include "app/DesktopIdentity.h"
 #include "app/StartUp.h"
 
 namespace {
+
+constexpr ombrel::ProgramDescription kOmbrel{
+    "ombrel", "[--help] [--version]",
+    "Opens the Ombrel window, which estimates the competition score that each of six victory\n"
+    "conditions would earn in a competition game. The games are read from VRAL.dat in the\n"
+    "folder of the program (symbolic links to it resolved). F1 in the window opens its help.\n"
+    "\n"
+    "      --help     print this help and exit\n"
+    "      --version  print the version and exit\n"
+    "\n"
+    "Qt's own options, such as -platform, are accepted too. The manual page ombrel(1) has more.\n"};
 
 // While the application connects to the display: Qt ends a program that finds no usable
 // display with an abort, after several lines about platform plugins. Say it in one line and
@@ -29,6 +44,11 @@ void reportMissingDisplay(QtMsgType type, const QMessageLogContext& context, con
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // Answered before the application starts, so that neither needs a display.
+    const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    if (const auto status = ombrel::answerHelpOrVersion(arguments, kOmbrel, std::cout)) {
+        return *status;
+    }
     qInstallMessageHandler(reportMissingDisplay);
     QApplication app(argc, argv);
     qInstallMessageHandler(nullptr);

@@ -1,7 +1,10 @@
 #include "calendar/TurnCalendar.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdlib>
+#include <limits>
 #include <stdexcept>
 
 namespace ombrel {
@@ -80,6 +83,43 @@ std::optional<int16_t> signedYearOfDateText(std::string_view text) {
         year = static_cast<int16_t>(-year);
     }
     return year;
+}
+
+std::optional<int32_t> signedYearOfLooseDate(std::string_view text) {
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    const std::size_t first =
+        static_cast<std::size_t>(std::find_if(text.begin(), text.end(), isDigit) - text.begin());
+    if (first == text.size()) {
+        return std::nullopt;
+    }
+    constexpr int32_t kLargest = 99999;
+    int32_t year = 0;
+    for (std::size_t i = first; i < text.size() && isDigit(text[i]); ++i) {
+        year = std::min(kLargest, year * 10 + (text[i] - '0'));
+    }
+    bool beforeTheEra = first > 0 && text[first - 1] == '-';
+    // "BC" or "B.C." anywhere, in any case.
+    std::string letters;
+    for (const char c : text) {
+        if (c != '.' && c != ' ') {
+            letters += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+        }
+    }
+    beforeTheEra = beforeTheEra || letters.find("bc") != std::string::npos;
+    return beforeTheEra ? -year : year;
+}
+
+int16_t nearestTurnOfSignedYear(int32_t signedYear) {
+    int16_t nearest = 0;
+    int32_t nearestDistance = std::numeric_limits<int32_t>::max();
+    for (int turn = 0; turn <= kLastTurn; ++turn) {
+        const int32_t distance = std::abs(signedYearOfTurn(turn) - signedYear);
+        if (distance < nearestDistance) {
+            nearest = static_cast<int16_t>(turn);
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
 }
 
 }  // namespace ombrel

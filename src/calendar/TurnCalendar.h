@@ -35,4 +35,13 @@ std::optional<int16_t> turnOfDateText(std::span<const std::string> turnDates,
 // in "BC". Nothing when that prefix is not a whole number within 16 bits.
 std::optional<int16_t> signedYearOfDateText(std::string_view text);
 
+// The year a person most likely meant by a date typed loosely ("1850", "500 bc", "-500",
+// "1850AD"): the first run of digits, before the era when the text says BC (or the digits
+// follow a minus sign), else after it. Nothing when the text holds no digit. Years beyond the
+// calendar are kept as far as they go (up to 99999 either way).
+std::optional<int32_t> signedYearOfLooseDate(std::string_view text);
+
+// The turn whose year lies nearest to `signedYear`; of two as near, the earlier.
+int16_t nearestTurnOfSignedYear(int32_t signedYear);
+
 }  // namespace ombrel

@@ -56,4 +56,17 @@ std::expected<std::optional<std::string>, TrendFault> growthTrendCaption(
     return formatFourDecimals(sum / static_cast<double>(stepCount));
 }
 
+UnreadHistory unreadHistoryBoxes(std::span<const std::string, kHistoryBoxes> boxes) {
+    UnreadHistory unread;
+    for (int box = 0; box < kHistoryBoxes; ++box) {
+        const bool empty = boxes[static_cast<std::size_t>(box)].empty();
+        if (empty && unread.firstEmpty == kHistoryBoxes) {
+            unread.firstEmpty = box;
+        } else if (!empty && unread.firstEmpty < box) {
+            unread.filledAfter.push_back(box);
+        }
+    }
+    return unread;
+}
+
 }  // namespace ombrel

@@ -10,6 +10,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace ombrel {
 
@@ -35,5 +36,12 @@ struct TrendFault {
 // belongs in.
 std::expected<std::optional<std::string>, TrendFault> growthTrendCaption(
     std::span<const std::string, kHistoryBoxes> boxes);
+
+// The boxes the trend never reads: the filled ones after the first empty box.
+struct UnreadHistory {
+    int firstEmpty = kHistoryBoxes;  // kHistoryBoxes when every box is filled
+    std::vector<int> filledAfter;    // in index order
+};
+UnreadHistory unreadHistoryBoxes(std::span<const std::string, kHistoryBoxes> boxes);
 
 }  // namespace ombrel

@@ -27,8 +27,6 @@ constexpr std::array<ConditionLists, kVictoryConditions> kConditions = {{
     {"ddSpace", "ddSpaceFinish", false, "space race"},
 }};
 
-constexpr int kLastYear = 2050;
-
 using Fault = std::unexpected<CalculationFault>;
 
 Fault faultAt(std::string_view control, std::string reason) {
@@ -43,7 +41,9 @@ std::optional<Int> narrowed(int64_t value) {
     return static_cast<Int>(value);
 }
 
-std::expected<std::string, CalculationFault> baseScoreCaption(const CalculationInputs& in) {
+std::expected<std::string, CalculationFault> baseScoreCaption(const CalculationInputs& in,
+                                                              BaseScoreParts& parts) {
+    parts.finalMode = in.finalMode;
     if (!in.finalMode) {
         return in.score;
     }
@@ -62,26 +62,29 @@ std::expected<std::string, CalculationFault> baseScoreCaption(const CalculationI
     if (!score) {
         return faultAt("txtScore", "the score must be a number");
     }
+    parts.yearPoints = *in.yearPoints;
+    parts.yearsLeft = *yearsLeft;
+    parts.deduction = *deduction;
     return formatPlainDecimal(*score - *deduction);
 }
 
-std::expected<double, CalculationFault> growthRate(const CalculationInputs& in,
-                                                   const std::string& growthCaption) {
+std::expected<std::pair<double, RateSource>, CalculationFault> growthRate(
+    const CalculationInputs& in, const std::string& growthCaption, bool trendWorkedOut) {
     if (!in.overrideGrowth.empty()) {
         const auto rate = parseDecimal(in.overrideGrowth);
         if (!rate) {
             return faultAt("txtOvrGrowth", "the growth override must be a number");
         }
-        return *rate;
+        return std::pair{*rate, RateSource::Override};
     }
     if (growthCaption.empty()) {
-        return 0.0;
+        return std::pair{0.0, RateSource::None};
     }
     const auto rate = parseDecimal(growthCaption);
     if (!rate) {
         return faultAt("lblGrowth", "the growth trend shown is not a number");
     }
-    return *rate;
+    return std::pair{*rate, trendWorkedOut ? RateSource::Trend : RateSource::KeptTrend};
 }
 
 // Said of the history box at fault, beside which the window shows it.
@@ -116,16 +119,23 @@ struct Projection {
     int16_t currentTurn;
 };
 
-std::expected<std::string, CalculationFault> conditionEstimate(const Projection& projection,
-                                                               int32_t maxScore,
-                                                               const ConditionLists& lists,
-                                                               int16_t overrideTurn,
-                                                               int16_t finishTurn) {
+std::expected<EstimateParts, CalculationFault> conditionEstimate(const Projection& projection,
+                                                                 int32_t maxScore,
+                                                                 const ConditionLists& lists,
+                                                                 int16_t overrideTurn,
+                                                                 int16_t finishTurn) {
+    EstimateParts parts;
+    parts.roundedDownBase = projection.roundedDownBase;
+    parts.maxScore = maxScore;
+    parts.overrideTurn = overrideTurn;
+    parts.finishTurn = finishTurn;
+    parts.conquest = lists.conquest;
     int32_t projected = projection.roundedDownBase;
     bool projectedOnce = false;
     if (projection.project) {
         // The rate applies to the base score, not the running projection; rounding every pass.
         const double increment = static_cast<double>(projection.roundedDownBase) * projection.rate;
+        parts.increment = increment;
         for (int turn = projection.currentTurn + 1; turn <= finishTurn; ++turn) {
             const auto next = roundToInt32(increment + static_cast<double>(projected));
             if (!next) {
@@ -135,15 +145,18 @@ std::expected<std::string, CalculationFault> conditionEstimate(const Projection&
             }
             projected = *next;
             projectedOnce = true;
+            ++parts.passes;
         }
     }
-    const auto scaled = narrowed<int32_t>(int64_t{projected} * 10000);
+    parts.projected = projected;
+    const auto scaled = narrowed<int32_t>(int64_t{projected} * kShareScale);
     if (!scaled) {
         const std::string score =
             projectedOnce ? "the score grown to the " + std::string(lists.name) + " finish date"
                           : std::string("the base score");
         return faultAt(projectedOnce && projection.rateIsTyped ? "txtOvrGrowth" : "txtScore",
-                       score + " must lie between -214748 and 214748");
+                       score + " must lie between -" + std::to_string(kLargestProjectedScore) +
+                           " and " + std::to_string(kLargestProjectedScore));
     }
     const double numerator = lists.conquest ? finishTurn : overrideTurn;
     const double denominator = lists.conquest ? overrideTurn : finishTurn;
@@ -152,13 +165,21 @@ std::expected<std::string, CalculationFault> conditionEstimate(const Projection&
                        lists.conquest ? "the conquest override must not be the first turn, 4000 BC"
                                       : "the finish date must not be the first turn, 4000 BC");
     }
-    const double share = static_cast<double>(*scaled) / static_cast<double>(maxScore);
-    const double factor = (numerator * 0.15) / denominator + 1.0;
-    const double curve = (1.0 - std::sin(static_cast<double>(finishTurn) / 180.0 - 1.5)) * 5500.0;
-    return formatRoundedWhole(share + factor * curve);
+    parts.share = static_cast<double>(*scaled) / static_cast<double>(maxScore);
+    parts.factor = (numerator * kRatioWeight) / denominator + 1.0;
+    parts.curve =
+        (1.0 - std::sin(static_cast<double>(finishTurn) / kTurnsPerRadian - kCurveShift)) *
+        kCurveScale;
+    parts.finishTerm = parts.factor * parts.curve;
+    parts.estimate = parts.share + parts.finishTerm;
+    return parts;
 }
 
 }  // namespace
+
+std::string_view victoryConditionName(std::size_t row) {
+    return kConditions.at(row).name;
+}
 
 std::expected<std::optional<CalculationResults>, CalculationFault> calculate(
     const CalculationInputs& in) {
@@ -167,7 +188,7 @@ std::expected<std::optional<CalculationResults>, CalculationFault> calculate(
     }
     CalculationResults results;
 
-    auto baseScore = baseScoreCaption(in);
+    auto baseScore = baseScoreCaption(in, results.base);
     if (!baseScore) {
         return Fault(std::move(baseScore.error()));
     }
@@ -187,10 +208,12 @@ std::expected<std::optional<CalculationResults>, CalculationFault> calculate(
     }
     results.growth = trend->value_or(in.shownGrowth);
 
-    const auto rate = growthRate(in, results.growth);
+    const auto rate = growthRate(in, results.growth, trend->has_value());
     if (!rate) {
         return Fault(rate.error());
     }
+    results.rate = rate->first;
+    results.rateSource = rate->second;
 
     const auto roundedDownBase = roundToInt32(std::floor(*base));
     if (!roundedDownBase) {
@@ -208,15 +231,16 @@ std::expected<std::optional<CalculationResults>, CalculationFault> calculate(
         return faultAt("txtMaxScore", "the maximum score must not be 0");
     }
 
-    const Projection projection{*roundedDownBase, *rate, !in.overrideGrowth.empty(), !in.finalMode,
-                                in.currentTurn};
+    const Projection projection{*roundedDownBase, results.rate, !in.overrideGrowth.empty(),
+                                !in.finalMode, in.currentTurn};
     for (std::size_t row = 0; row < kConditions.size(); ++row) {
-        auto estimate = conditionEstimate(projection, *maxScore, kConditions[row],
-                                          in.overrideTurns[row], in.finishTurns[row]);
-        if (!estimate) {
-            return Fault(std::move(estimate.error()));
+        auto parts = conditionEstimate(projection, *maxScore, kConditions[row],
+                                       in.overrideTurns[row], in.finishTurns[row]);
+        if (!parts) {
+            return Fault(std::move(parts.error()));
         }
-        results.estimates[row] = std::move(*estimate);
+        results.estimates[row] = formatRoundedWhole(parts->estimate);
+        results.parts[row] = *parts;
     }
     return results;
 }

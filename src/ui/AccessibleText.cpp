@@ -147,6 +147,17 @@ std::optional<AccessibleText> accessibleText(const ControlSpec& design) {
     return std::nullopt;
 }
 
+std::optional<VictoryTableCell> victoryTableCell(std::string_view controlName) {
+    for (std::size_t row = 0; row < kVictoryTable.size(); ++row) {
+        for (std::size_t column = 0; column < kColumns; ++column) {
+            if (kVictoryTable[row].controls[column] == controlName) {
+                return VictoryTableCell{row, static_cast<VictoryColumn>(column)};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 std::string_view captionBeside(std::string_view controlName) {
     for (const VictoryTableRow& row : kVictoryTable) {
         for (const auto& [caption, value] : kCaptionedColumns) {

@@ -10,6 +10,7 @@
 // ("Score history 6"). Captions are spoken as a person reads them out: the third row shows
 // "Cutural 100k: " on screen and is spoken "Cultural 100K", "Max Score: " is "Maximum score".
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,5 +32,21 @@ std::optional<AccessibleText> accessibleText(const ControlSpec& design);
 // The caption label that stands beside the control named `controlName` and says what it is,
 // or "" when none does.
 std::string_view captionBeside(std::string_view controlName);
+
+// Where a control of the victory table stands: its row (0 conquest ... 5 space race) and its
+// column, left to right. Nothing for a control outside the table.
+enum class VictoryColumn {
+    RowCaption,
+    ReferenceDate,
+    OverrideDate,
+    FinishDate,
+    ResultCaption,
+    EstimatedScore
+};
+struct VictoryTableCell {
+    std::size_t row;
+    VictoryColumn column;
+};
+std::optional<VictoryTableCell> victoryTableCell(std::string_view controlName);
 
 }  // namespace ombrel

@@ -53,6 +53,9 @@ class Code {
     // The row of CurGame when it names a game. Constant time: the table keeps its game count.
     const GameRow* currentGame() const;
 
+    // The game data file that LoadGameData reads.
+    const std::filesystem::path& gameDataFile() const { return gameDataFile_; }
+
   private:
     WindowModel& window_;
     std::filesystem::path gameDataFile_;

@@ -2,6 +2,7 @@
 
 #include "calendar/TurnCalendar.h"
 #include "estimate/VictoryEstimate.h"
+#include "ui/NoteText.h"
 #include "ui/VictoryRows.h"
 
 namespace ombrel {
@@ -113,15 +114,48 @@ void OmbrelProgram::ddTurnClick() {
     for (const VictoryRow& row : kVictoryRows) {
         DropDownList& finishList = fOmbrel.*row.finishList;
         if (finishList.selectedIndex() < turn) {
+            // The guard this runs finds the list on the current turn; it was moved up to it.
+            movingUpToTurn_ = true;
             finishList.setSelectedIndex(turn);
+            movingUpToTurn_ = false;
         }
     }
 }
 
 void OmbrelProgram::finishGuard(DropDownList& finishList) {
-    if (finishList.selectedIndex() <= fOmbrel.ddTurn.selectedIndex()) {
+    const int16_t turn = fOmbrel.ddTurn.selectedIndex();
+    if (finishList.selectedIndex() <= turn) {
         fOmbrel.beep();
+        if (finishGuardDepth_ == 0 && turn >= 0) {
+            sayWhyTheFinishGuardBeeped(finishList, turn);
+        }
+        ++finishGuardDepth_;
         finishList.setSelectedIndex(fOmbrel.ddTurn.selectedIndex());
+        --finishGuardDepth_;
+    }
+}
+
+void OmbrelProgram::sayWhyTheFinishGuardBeeped(const DropDownList& finishList, int16_t turn) {
+    const bool movedUp = movingUpToTurn_ || finishList.selectedIndex() < turn;
+    for (std::size_t row = 0; row < kVictoryRows.size(); ++row) {
+        if (&(fOmbrel.*kVictoryRows[row].finishList) != &finishList) {
+            continue;
+        }
+        // A guard of the same action that said the same of other lists: one line for all.
+        const bool sameLine = fOmbrel.note() && fOmbrel.noteRevision() == guardLine_.noteRevision &&
+                              guardLine_.movedUp == movedUp;
+        if (!sameLine) {
+            guardLine_ = GuardLine{movedUp, {}, 0};
+        }
+        guardLine_.conditions.push_back(victoryConditionName(row));
+        const std::string line =
+            finishDatesNote(guardLine_.conditions, movedUp, fOmbrel.ddTurn.itemText(turn));
+        if (sameLine) {
+            fOmbrel.replaceLastNoteLine(line);
+        } else {
+            fOmbrel.showNote(fOmbrel.nameOf(finishList), line);
+        }
+        guardLine_.noteRevision = fOmbrel.noteRevision();
     }
 }
 
@@ -140,8 +174,8 @@ bool OmbrelProgram::decimalFilter(int characterCode) {
     return digitFilter(characterCode);
 }
 
-void OmbrelProgram::cmdCalcClick() {
-    WindowModel& w = fOmbrel;
+CalculationInputs OmbrelProgram::readInputs() const {
+    const WindowModel& w = fOmbrel;
     CalculationInputs inputs;
     inputs.score = w.txtScore.text();
     inputs.finalMode = !w.optBase.value();
@@ -160,13 +194,42 @@ void OmbrelProgram::cmdCalcClick() {
         inputs.overrideTurns[i] = (w.*kVictoryRows[i].overrideList).selectedIndex();
         inputs.finishTurns[i] = (w.*kVictoryRows[i].finishList).selectedIndex();
     }
+    return inputs;
+}
+
+const CalculationResults* OmbrelProgram::shownResults() const {
+    return shown_ ? &shown_->results : nullptr;
+}
+
+std::optional<CalculationInputs> OmbrelProgram::shownInputs() const {
+    return shown_ ? std::optional(shown_->inputs) : std::nullopt;
+}
+
+bool OmbrelProgram::resultsOutOfDate() const {
+    return shown_ && !(readInputs() == shown_->inputs);
+}
+
+void OmbrelProgram::cmdCalcClick() {
+    WindowModel& w = fOmbrel;
+    CalculationInputs inputs = readInputs();
 
     // Everything is checked before anything is written: a fault leaves every caption as it was.
-    const auto results = calculate(inputs);
+    auto results = calculate(inputs);
     if (!results) {
+        const CalculationFault& fault = results.error();
+        std::string reason = fault.reason;
+        // A text pasted past the key filter can look like a number: say which character is not.
+        if (const auto control = w.control(fault.control)) {
+            const auto* const* box = std::get_if<TextBox*>(&*control);
+            const std::optional<std::string> flaw =
+                box != nullptr ? numberFlaw((*box)->text()) : std::nullopt;
+            if (flaw && !(*box)->text().empty()) {
+                reason += ": " + *flaw;
+            }
+        }
         w.beep();
-        w.requestFocus(results.error().control);
-        w.reportRefusal(results.error().control, results.error().reason);
+        w.requestFocus(fault.control);
+        w.showNote(fault.control, reason);
         return;
     }
     if (!*results) {
@@ -178,6 +241,15 @@ void OmbrelProgram::cmdCalcClick() {
     w.lblGrowth.setCaption((*results)->growth);
     for (std::size_t i = 0; i < kVictoryRows.size(); ++i) {
         (w.*kVictoryRows[i].resultLabel).setCaption((*results)->estimates[i]);
+    }
+    inputs.shownGrowth = w.lblGrowth.caption();
+    shown_ = ShownCalculation{std::move(inputs), std::move(**results)};
+
+    // Not a refusal: the calculation ran, but the user may have meant scores it never read.
+    const UnreadHistory unread = unreadHistoryBoxes(shown_->inputs.history);
+    if (!unread.filledAfter.empty()) {
+        w.showNote("txtTurnScore(" + std::to_string(unread.firstEmpty) + ")",
+                   unusedHistoryNote(unread.filledAfter, unread.firstEmpty));
     }
 }
 
@@ -194,6 +266,7 @@ bool OmbrelProgram::commitTypedText(DropDownList& list, std::string_view text) {
         }
     }
     fOmbrel.beep();
+    fOmbrel.showNote(fOmbrel.nameOf(list), notADateNote(text, list.items(), list.selectedIndex()));
     return false;
 }
 

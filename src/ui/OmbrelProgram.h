@@ -11,8 +11,11 @@
 
 #include <expected>
 #include <filesystem>
+#include <optional>
 #include <string_view>
+#include <vector>
 
+#include "estimate/VictoryEstimate.h"
 #include "gamedata/GameDataReader.h"
 #include "ui/Code.h"
 #include "ui/WindowModel.h"
@@ -34,18 +37,50 @@ class OmbrelProgram {
 
     // A text typed into the edit field of an override or finish list is committed (Enter, or
     // the focus leaving the list): a text equal to one of the list's items, ignoring case and
-    // surrounding spaces, selects that item as a user pick would; any other text beeps and
-    // changes nothing, so the field shows the selected item again. False when it was refused.
+    // surrounding spaces, selects that item as a user pick would; any other text beeps, says
+    // why in a note and changes nothing, so the field shows the selected item again. False when
+    // it was refused.
     bool commitTypedText(DropDownList& list, std::string_view text);
 
+    // What the Calculate handler reads from the window, as it would read it now.
+    CalculationInputs readInputs() const;
+
+    // The results the window shows and how they were reached: nothing before the first
+    // Calculate that wrote them.
+    const CalculationResults* shownResults() const;
+    // The inputs those results were calculated from, as the next Calculate would read them.
+    std::optional<CalculationInputs> shownInputs() const;
+    // True when the window shows results and an input the calculation reads has changed since
+    // they were calculated: the next Calculate would read other inputs. The results stay.
+    bool resultsOutOfDate() const;
+
   private:
+    struct ShownCalculation {
+        CalculationInputs inputs;  // as the next Calculate would read them, had nothing changed
+        CalculationResults results;
+    };
+
     void ddGameClick();
     void ddTurnClick();
     void finishGuard(DropDownList& finishList);
+    void sayWhyTheFinishGuardBeeped(const DropDownList& finishList, int16_t turn);
     bool digitFilter(int characterCode);
     bool decimalFilter(int characterCode);
     void cmdCalcClick();
     void cmdCancelClick();
+
+    std::optional<ShownCalculation> shown_;
+    // A finish guard runs once more inside itself; only the outer run says why it beeped.
+    int finishGuardDepth_ = 0;
+    bool movingUpToTurn_ = false;  // the current-turn handler is moving a finish list
+    // The finish lists the last line of the note speaks of, so that the guards of one action
+    // that say the same say it in one line; valid while the note is at noteRevision.
+    struct GuardLine {
+        bool movedUp = false;
+        std::vector<std::string_view> conditions;
+        std::uint64_t noteRevision = 0;
+    };
+    GuardLine guardLine_;
 };
 
 }  // namespace ombrel

@@ -1,6 +1,7 @@
 #include "ui/WindowModel.h"
 
 #include <stdexcept>
+#include <type_traits>
 
 #include "ui/Layout.h"
 
@@ -39,6 +40,32 @@ std::optional<ControlRef> WindowModel::control(std::string_view name) {
     return lookUp(name);
 }
 
+std::string WindowModel::nameOf(const Control& wanted) {
+    for (std::size_t i = 0; i < txtTurnScore.size(); ++i) {
+        if (&txtTurnScore[i] == &wanted) {
+            return "txtTurnScore(" + std::to_string(i) + ")";
+        }
+    }
+    std::string found;
+    forEachNamed([&](std::string_view name, ControlRef ref) {
+        const bool same = std::visit(
+            [&](const auto* control) {
+                if constexpr (std::is_base_of_v<Control, std::remove_pointer_t<
+                                                             std::decay_t<decltype(control)>>>) {
+                    return static_cast<const Control*>(control) == &wanted;
+                } else {
+                    return false;
+                }
+            },
+            ref);
+        if (same) {
+            found = name;
+        }
+        return same;
+    });
+    return found;
+}
+
 std::optional<ControlRef> WindowModel::lookUp(std::string_view name) {
     constexpr std::string_view kArrayPrefix = "txtTurnScore(";
     if (name.starts_with(kArrayPrefix) && name.ends_with(')')) {
@@ -51,6 +78,19 @@ std::optional<ControlRef> WindowModel::lookUp(std::string_view name) {
         }
         return std::nullopt;
     }
+    std::optional<ControlRef> found;
+    forEachNamed([&](std::string_view controlName, ControlRef ref) {
+        if (controlName == name) {
+            found = ref;
+        }
+        return found.has_value();
+    });
+    return found;
+}
+
+// Calls visit(name, control) for each control but the history boxes, until it returns true.
+template <typename Visit>
+void WindowModel::forEachNamed(Visit visit) {
     const std::pair<std::string_view, ControlRef> named[] = {
         {"Label1", &Label1},
         {"Label2", &Label2},
@@ -116,11 +156,10 @@ std::optional<ControlRef> WindowModel::lookUp(std::string_view name) {
         {"fraTrend", &fraTrend},
     };
     for (const auto& [controlName, ref] : named) {
-        if (controlName == name) {
-            return ref;
+        if (visit(controlName, ref)) {
+            return;
         }
     }
-    return std::nullopt;
 }
 
 void WindowModel::beep() {
@@ -141,9 +180,43 @@ void WindowModel::requestFocus(std::string_view controlName) {
     }
 }
 
-void WindowModel::reportRefusal(std::string_view controlName, std::string_view reason) {
-    if (refusalSink) {
-        refusalSink(controlName, reason);
+void WindowModel::showNote(std::string_view controlName, std::string_view text) {
+    if (!note_) {
+        note_ = Note{std::string(controlName), std::string(text)};
+    } else {
+        // A line said once is not said again: a chain of handlers can repeat itself.
+        const std::string line(text);
+        std::size_t start = 0;
+        for (;;) {
+            const std::size_t end = note_->text.find('\n', start);
+            if (note_->text.substr(start, end - start) == line) {
+                return;
+            }
+            if (end == std::string::npos) {
+                break;
+            }
+            start = end + 1;
+        }
+        note_->text += '\n';
+        note_->text += line;
+    }
+    ++noteRevision_;
+}
+
+void WindowModel::replaceLastNoteLine(std::string_view text) {
+    if (!note_) {
+        return;
+    }
+    const std::size_t lastLine = note_->text.rfind('\n');
+    note_->text.resize(lastLine == std::string::npos ? 0 : lastLine + 1);
+    note_->text += text;
+    ++noteRevision_;
+}
+
+void WindowModel::clearNote() {
+    if (note_) {
+        note_.reset();
+        ++noteRevision_;
     }
 }
 

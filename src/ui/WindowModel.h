@@ -1,13 +1,14 @@
 #pragma once
 // The headless window fOmbrel: its 82 controls under their design names, with the design
 // texts of the layout table, and the window-level services the handlers use (the beep,
-// ending the program, moving the focus, saying why an action was refused).
+// ending the program, moving the focus, and a note in words beside a control).
 //
 // It holds state and nothing else: the handlers that give the controls their behaviour are
 // wired in by OmbrelProgram, and the Qt window draws it. Anything that needs a control by
 // name (the Qt window, the scenario runner) looks it up here.
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -65,21 +66,44 @@ class WindowModel {
 
     // The control named `name` ("ddTurn", "txtTurnScore(7)"), or nothing for an unknown name.
     std::optional<ControlRef> control(std::string_view name);
+    // The name of a control of this window, "" for any other object.
+    std::string nameOf(const Control& control);
+
+    // A note in words beside a control: why the user's action was refused or corrected, or what
+    // a calculation left out. It stays until the user's next action, which the view that runs
+    // the window reports with clearNote().
+    struct Note {
+        std::string control;  // the control it stands beside: the first one an action named
+        std::string text;     // one line for each thing said during the action
+
+        friend bool operator==(const Note&, const Note&) = default;
+    };
+    const std::optional<Note>& note() const { return note_; }
+    // Counts the note's changes, for the views that mirror it.
+    std::uint64_t noteRevision() const { return noteRevision_; }
+    // Says `text` beside the control; during the same action, as a further line of the note.
+    void showNote(std::string_view controlName, std::string_view text);
+    // Puts `text` in place of the note's last line, which says the same of fewer controls.
+    void replaceLastNoteLine(std::string_view text);
+    // The user's next action begins: the note goes.
+    void clearNote();
 
     // Window services, connected by whoever runs the window (the Qt window, a test).
     std::function<void()> beepSink;
     std::function<void()> endProgramSink;
     std::function<void(std::string_view controlName)> focusSink;
-    // The control at fault and the reason in plain words; the beep has already sounded.
-    std::function<void(std::string_view controlName, std::string_view reason)> refusalSink;
 
     void beep();
     void endProgram();
     void requestFocus(std::string_view controlName);
-    void reportRefusal(std::string_view controlName, std::string_view reason);
 
   private:
     std::optional<ControlRef> lookUp(std::string_view name);
+    template <typename Visit>
+    void forEachNamed(Visit visit);
+
+    std::optional<Note> note_;
+    std::uint64_t noteRevision_ = 0;
 };
 
 }  // namespace ombrel

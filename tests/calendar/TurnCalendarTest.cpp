@@ -53,5 +53,28 @@ TEST_F(TurnCalendarTest, LookupComparesTheWholeText) {
     }
 }
 
+// A date typed loosely, and the calendar's date nearest to it (of two as near, the earlier).
+TEST_F(TurnCalendarTest, TheNearestDateToALooselyTypedOne) {
+    struct Case {
+        const char* typed;
+        std::optional<int32_t> year;
+        const char* nearest;
+    };
+    const Case cases[] = {
+        {"1850", 1850, "1850 AD"},  {"1851 ad", 1851, "1850 AD"},   {"1850AD", 1850, "1850 AD"},
+        {"500 bc", -500, "510 BC"}, {"-500", -500, "510 BC"},       {"B.C. 300", -300, "310 BC"},
+        {"0", 0, "10 BC"},          {"99999999", 99999, "2050 AD"}, {"5000 BC", -5000, "4000 BC"},
+        {"year 2", 2, "10 AD"},     {"abc", std::nullopt, nullptr}, {"", std::nullopt, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const std::optional<int32_t> year = signedYearOfLooseDate(c.typed);
+        EXPECT_EQ(year, c.year);
+        if (year && c.nearest != nullptr) {
+            EXPECT_EQ(dates[static_cast<std::size_t>(nearestTurnOfSignedYear(*year))], c.nearest);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace ombrel

@@ -6,6 +6,8 @@
 
 #include <array>
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 namespace ombrel {
 namespace {
@@ -60,6 +62,42 @@ TEST(GrowthTrendTest, FaultsNameTheLowestBoxAtFault) {
         ASSERT_FALSE(caption.has_value());
         EXPECT_EQ(caption.error(), c.fault);
     }
+}
+
+// The history typed row by row, as a user reads the grid: the reading takes boxes 0 and 1 and
+// stops at box 2, so the boxes to the right are never read.
+TEST(GrowthTrendTest, TheBoxesAfterTheFirstEmptyOneAreUnread) {
+    struct Case {
+        const char* name;
+        std::array<std::string, kHistoryBoxes> history;
+        int firstEmpty;
+        std::vector<int> filledAfter;
+    };
+    std::array<std::string, kHistoryBoxes> byRows;
+    for (const auto& [box, score] : {std::pair<std::size_t, const char*>{0, "1000"},
+                                     {5, "1100"},
+                                     {10, "1200"},
+                                     {15, "1300"},
+                                     {1, "1400"},
+                                     {6, "1500"}}) {
+        byRows[box] = score;
+    }
+    std::array<std::string, kHistoryBoxes> full;
+    full.fill("1000");
+    const Case cases[] = {
+        {"typed by rows", byRows, 2, {5, 6, 10, 15}},
+        {"read down the columns", boxes({"1000", "1100", "1200"}), 3, {}},
+        {"all twenty", full, kHistoryBoxes, {}},
+        {"box 0 empty", boxes({"", "5"}), 0, {1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const UnreadHistory unread = unreadHistoryBoxes(c.history);
+        EXPECT_EQ(unread.firstEmpty, c.firstEmpty);
+        EXPECT_EQ(unread.filledAfter, c.filledAfter);
+    }
+    // What the trend makes of the rows: 1000 and 1400 alone.
+    EXPECT_EQ(growthTrendCaption(byRows)->value_or(""), "0.4000");
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "HistoryBoxes.h"
+#include "estimate/NumberText.h"
 
 #include <initializer_list>
+#include <vector>
 
 namespace ombrel {
 namespace {
@@ -238,6 +240,97 @@ TEST(VictoryEstimateTest, WorkedExamples) {
         EXPECT_EQ((*results)->growth, example.growth);
         if (example.estimates) {
             EXPECT_EQ((*results)->estimates, *example.estimates);
+        }
+    }
+}
+
+// The parts each estimate is made of, as the worked examples give them to two decimals.
+TEST(VictoryEstimateTest, PartsOfTheWorkedExamples) {
+    struct Row {
+        std::size_t row;
+        int passes;
+        double increment;
+        int32_t projected;
+        double share;
+        double factor;
+        double curve;
+    };
+    struct Case {
+        const char* name;
+        void (*setUp)(CalculationInputs&);
+        RateSource rateSource;
+        BaseScoreParts base;
+        std::vector<Row> rows;
+    };
+    const Case cases[] = {
+        {"final score 5000 in 1870 AD: no projection",
+         [](CalculationInputs& in) {
+             in.score = "5000";
+             in.finalMode = true;
+             in.currentTurn = 400;
+             in.curYear = 1870;
+             in.maxScore = "6000";
+             everyListAt(in, 400);
+         },
+         RateSource::None,
+         {true, 2, 180, 360},
+         {{0, 0, 0.0, 4640, 7733.33, 1.15, 1864.20}, {5, 0, 0.0, 4640, 7733.33, 1.15, 1864.20}}},
+        {"172 passes of +10 with the typed rate, overrides at 250",
+         [](CalculationInputs& in) {
+             in.overrideGrowth = "0.01";
+             in.currentTurn = 128;
+             in.maxScore = "6000";
+             in.overrideTurns.fill(250);
+             in.finishTurns.fill(300);
+         },
+         RateSource::Override,
+         {},
+         {{0, 172, 10.0, 2720, 4533.33, 1.18, 4587.57},
+          {1, 172, 10.0, 2720, 4533.33, 1.125, 4587.57}}},
+        {"four passes of 1.5 from 30, rounded each time, with the kept trend",
+         [](CalculationInputs& in) {
+             in.score = "30";
+             in.shownGrowth = "0.0500";
+         },
+         RateSource::KeptTrend,
+         {},
+         {{3, 4, 1.5, 38, 38.0, 1.0, 5500.0}}},
+        {"the finish curve at turns 0 and 540, with the trend of the history",
+         [](CalculationInputs& in) {
+             in.history = history({"1000", "1000"});
+             in.currentTurn = 540;
+             in.overrideTurns = {1, 0, 0, 0, 0, 0};
+             in.finishTurns = {0, 540, 540, 540, 540, 540};
+         },
+         RateSource::Trend,
+         {},
+         {{0, 0, 0.0, 1000, 1000.0, 1.0, 10986.22}, {2, 0, 0.0, 1000, 1000.0, 1.0, 13.78}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CalculationInputs in = fourPassesToTurn270();
+        c.setUp(in);
+        const auto results = calculate(in);
+        ASSERT_TRUE(results.has_value() && results->has_value());
+        const CalculationResults& shown = **results;
+        EXPECT_EQ(shown.rateSource, c.rateSource);
+        EXPECT_EQ(shown.base.finalMode, c.base.finalMode);
+        EXPECT_EQ(shown.base.yearPoints, c.base.yearPoints);
+        EXPECT_EQ(shown.base.yearsLeft, c.base.yearsLeft);
+        EXPECT_EQ(shown.base.deduction, c.base.deduction);
+        for (const Row& expected : c.rows) {
+            SCOPED_TRACE(expected.row);
+            const EstimateParts& parts = shown.parts[expected.row];
+            EXPECT_EQ(parts.passes, expected.passes);
+            EXPECT_DOUBLE_EQ(parts.increment, expected.increment);
+            EXPECT_EQ(parts.projected, expected.projected);
+            EXPECT_NEAR(parts.share, expected.share, 0.005);
+            EXPECT_NEAR(parts.factor, expected.factor, 1e-12);
+            EXPECT_NEAR(parts.curve, expected.curve, 0.005);
+            // The parts add up to exactly the shown estimate.
+            EXPECT_EQ(parts.finishTerm, parts.factor * parts.curve);
+            EXPECT_EQ(parts.estimate, parts.share + parts.finishTerm);
+            EXPECT_EQ(formatRoundedWhole(parts.estimate), shown.estimates[expected.row]);
         }
     }
 }

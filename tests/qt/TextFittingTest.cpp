@@ -92,7 +92,9 @@ void expectWholeOrMarked(OmbrelWindow& window, QWidget& widget, const QString& v
     const auto span = inkSpan(widget, inside);
     ASSERT_TRUE(span.has_value()) << "nothing drawn";
     if (window.textFitting().overflows(&widget)) {
-        EXPECT_EQ(widget.toolTip(), value);
+        // The whole value, then what the tooltip says of the control.
+        EXPECT_TRUE(widget.toolTip() == value || widget.toolTip().startsWith(value + "\n\n"))
+            << widget.toolTip().toStdString();
         EXPECT_NEAR(span->right - span->left + 1, freeInkWidth(kOverflowMark, window.font()), 1);
         return;
     }
@@ -151,18 +153,45 @@ TEST_F(TextFittingTest, EveryDateShowsWholeInTheListsAndTheirEditFields) {
     }
 }
 
-// A game's texts may be longer than its closed list: the list cuts them at its edge, so its
-// tooltip holds the whole text, and only then.
+// A game's texts may be longer than its closed list: the list shows them elided, so its
+// tooltip holds the whole text first, and only then.
 TEST_F(TextFittingTest, AGameTooLongForItsListIsWholeInTheTooltip) {
     start();
     auto* games = widget<QComboBox>("ddGame");
     model().ddGame.setItems({"VRAL07 (short)", "VRAL08 (" + std::string(200, 'w') + ")"});
     model().ddGame.userPick(1);
     window->refresh();
-    EXPECT_EQ(games->toolTip(), games->currentText());
+    // Whole, in lines short enough for the screen.
+    EXPECT_TRUE(games->toolTip().startsWith("VRAL08"));
+    EXPECT_EQ(games->toolTip().count('w'), 200);
     model().ddGame.userPick(0);
     window->refresh();
-    EXPECT_EQ(games->toolTip(), "");  // the game list has no tooltip of its own
+    EXPECT_FALSE(games->toolTip().contains("VRAL07"));
+}
+
+// The closed list draws such a game elided: exactly as it draws the same text ending in "…",
+// where it ends at the field's edge.
+TEST_F(TextFittingTest, AGameTooLongForItsListEndsInAnEllipsis) {
+    start();
+    auto* games = widget<QComboBox>("ddGame");
+    const std::string game = "VRAL08 (" + std::string(100, 'w') + ")";
+    model().ddGame.setItems({game});
+    model().ddGame.userPick(0);
+    window->refresh();
+    const QImage drawn = games->grab().toImage();
+
+    QStyleOptionComboBox option;
+    option.initFrom(games);
+    const QRect field = games->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                       QStyle::SC_ComboBoxEditField, games);
+    const QString elided =
+        QFontMetrics(games->font())
+            .elidedText(QString::fromStdString(game), Qt::ElideRight, field.width() - 2);
+    ASSERT_TRUE(elided.endsWith(QChar(0x2026)));
+    model().ddGame.setItems({elided.toStdString()});
+    model().ddGame.userPick(0);
+    window->refresh();
+    EXPECT_EQ(games->grab().toImage(), drawn);
 }
 
 TEST_F(TextFittingTest, CalculatedEstimatesOfEightDigitsShowWholeOrAsTheMark) {
@@ -190,7 +219,7 @@ TEST_F(TextFittingTest, ABoxBeingTypedIntoShowsWhereItsTextIsCut) {
     focus("txtOvrGrowth");
     QTest::keyClicks(box, "0.000000000012345");
     ASSERT_TRUE(window->textFitting().overflows(box));
-    EXPECT_EQ(box->toolTip(), "0.000000000012345");
+    EXPECT_TRUE(box->toolTip().startsWith("0.000000000012345\n\n"));
     // The cut sign "…" sits on the baseline: over it, nothing reaches as high as the digits.
     const QRect inside = insideFrame(*box);
     const int signWidth = QFontMetrics(box->font()).horizontalAdvance(QChar(0x2026)) + 2;

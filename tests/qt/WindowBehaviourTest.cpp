@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "WindowFixture.h"
-#include "ui/qt/RefusalHint.h"
+#include "ui/qt/WindowNote.h"
 
 namespace ombrel::testing {
 namespace {
@@ -292,6 +292,80 @@ TEST_F(WindowBehaviour, TextTypedIntoAListIsCommittedOnEnterOrFocusOut) {
         EXPECT_EQ(finish->currentText().toStdString(), shown);
         EXPECT_EQ(beeps, c.beeps);
         EXPECT_EQ(calculates, c.commit == Qt::Key_Return && c.shown != nullptr ? 1 : 0);
+        // Every beep is said in words beside the list.
+        const QLabel* note = window->note().shown();
+        ASSERT_EQ(note != nullptr, c.beeps > 0);
+        if (note != nullptr) {
+            EXPECT_EQ(window->note().anchor(), finish);
+            EXPECT_TRUE(note->text().contains(c.shown == nullptr ? "is not a date of the calendar"
+                                                                 : "was moved up to it, 10 AD"))
+                << note->text().toStdString();
+        }
+    }
+}
+
+// A typed text that is no date, then a mouse click on "Calculate": the click commits the text
+// first, which is refused with a beep and a note, and it calculates nothing, as Enter would
+// not. The next click calculates with the date the list kept.
+TEST_F(WindowBehaviour, ACalculateClickAfterATypedTextThatIsNoDateSaysWhyAndCalculatesNothing) {
+    start();
+    focus("txtScore");
+    pressKeys(widget("txtScore"), typing("1000"));
+    auto* finish = widget<QComboBox>("ddSpaceFinish");
+    focus("ddSpaceFinish");
+    finish->lineEdit()->selectAll();
+    QTest::keyClicks(finish, "1850");
+    QTest::mouseClick(widget("cmdCalc"), Qt::LeftButton);
+    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(model().lblBaseScore.caption(), "");
+    const QLabel* note = window->note().shown();
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(window->note().anchor(), finish);
+    EXPECT_TRUE(note->text().startsWith("\"1850\" is not a date of the calendar"));
+    EXPECT_TRUE(note->text().contains("the nearest is 1850 AD")) << note->text().toStdString();
+    EXPECT_EQ(finish->currentText().toStdString(),
+              model().ddSpaceFinish.itemText(model().ddSpaceFinish.selectedIndex()));
+
+    QTest::mouseClick(widget("cmdCalc"), Qt::LeftButton);
+    EXPECT_EQ(window->note().shown(), nullptr);
+    EXPECT_EQ(model().lblBaseScore.caption(), "1000");
+    EXPECT_EQ(beeps, 1);
+}
+
+// The note stays while nothing happens and goes with the next key, mouse press or wheel turn.
+TEST_F(WindowBehaviour, ANoteStaysUntilTheNextAction) {
+    start();
+    const auto refuse = [&] {
+        focus("txtMaxScore");
+        widget<QLineEdit>("txtMaxScore")->selectAll();
+        pressKeys(widget("txtMaxScore"), typing("0"));
+        focus("txtScore");
+        pressKeys(widget("txtScore"), typing("1"));
+        QTest::mouseClick(widget("cmdCalc"), Qt::LeftButton);
+        ASSERT_NE(window->note().shown(), nullptr);
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> actions = {
+        {"a key", [&] { press(Qt::Key_End); }},
+        {"a mouse press", [&] { QTest::mouseClick(widget("lblBaseScore"), Qt::LeftButton); }},
+        {"a wheel turn",
+         [&] {
+             QWidget* over = widget("txtScore");
+             const QPoint at = over->rect().center();
+             QWheelEvent wheel(at, over->mapToGlobal(at), {}, {0, 120}, Qt::NoButton,
+                               Qt::NoModifier, Qt::NoScrollPhase, false);
+             QSpontaneKeyEvent::setSpontaneous(&wheel);
+             qApp->notify(over, &wheel);
+         }},
+    };
+    for (const auto& [name, action] : actions) {
+        SCOPED_TRACE(name);
+        refuse();
+        QTest::mouseMove(widget("lblConquestScore"));
+        QTest::qWait(100);
+        EXPECT_NE(window->note().shown(), nullptr);
+        action();
+        EXPECT_EQ(window->note().shown(), nullptr);
+        EXPECT_FALSE(model().note().has_value());
     }
 }
 
@@ -354,6 +428,13 @@ TEST_F(WindowBehaviour, TheWheelPicksOnlyInTheFocusedList) {
         EXPECT_EQ(focusName().toStdString(), c.focused ? c.list : "txtScore");
         EXPECT_EQ(shown.selectedIndex(), before + c.moves);
         EXPECT_EQ(list->currentIndex(), before + c.moves);
+        // A turn that picks nothing says why beside the list.
+        const QLabel* note = window->note().shown();
+        EXPECT_EQ(note != nullptr, !c.focused);
+        if (note != nullptr) {
+            EXPECT_EQ(window->note().anchor(), list);
+            EXPECT_TRUE(note->text().startsWith("the wheel picks in a list only while"));
+        }
     }
     EXPECT_EQ(beeps, 0);
 }
@@ -385,7 +466,7 @@ TEST_F(WindowBehaviour, ARefusedCalculateSaysWhyBesideTheControlAtFault) {
         EXPECT_EQ(beeps, 1);
         EXPECT_EQ(focusName().toStdString(), c.atFault);
         EXPECT_EQ(model().lblBaseScore.caption(), "");
-        const QLabel* hint = window->refusalHint().shown();
+        const QLabel* hint = window->note().shown();
         ASSERT_NE(hint, nullptr);
         EXPECT_EQ(hint->text().toStdString(), c.reason);
         QWidget* atFault = widget(c.atFault);
@@ -393,7 +474,7 @@ TEST_F(WindowBehaviour, ARefusedCalculateSaysWhyBesideTheControlAtFault) {
         // What a screen reader reads with the control, while the note shows.
         EXPECT_EQ(atFault->accessibleDescription().toStdString(), c.reason);
         press(Qt::Key_Right);
-        EXPECT_EQ(window->refusalHint().shown(), nullptr);
+        EXPECT_EQ(window->note().shown(), nullptr);
         EXPECT_EQ(atFault->accessibleDescription(), ownDescription);
         focus(c.box);
         widget<QLineEdit>(c.box)->selectAll();
@@ -403,7 +484,7 @@ TEST_F(WindowBehaviour, ARefusedCalculateSaysWhyBesideTheControlAtFault) {
     focus("txtScore");
     pressKeys(widget("txtScore"), typing("x"));
     EXPECT_EQ(beeps, 1);
-    EXPECT_EQ(window->refusalHint().shown(), nullptr);
+    EXPECT_EQ(window->note().shown(), nullptr);
 }
 
 // The lists read the model's items in place: new items show once the window is refreshed,

@@ -64,9 +64,8 @@ TEST_F(WindowLayout, EveryWidgetHasTheKindAndLookOfItsControl) {
         QWidget* shown = widget(design.name);
         ASSERT_NE(shown, nullptr);
         EXPECT_EQ(shown->font().bold(), design.style.bold);
-        if (design.name != "ddGame") {  // which gives a game's texts cut at its edge whole
-            EXPECT_EQ(shown->toolTip(), qs(design.style.tooltip));
-        }
+        // The design's tooltip comes first; the program's help follows it.
+        EXPECT_TRUE(shown->toolTip().startsWith(qs(design.style.tooltip)));
         const Qt::Alignment horizontal = designedAlignment(design.style.alignment);
         switch (design.kind) {
             case ControlKind::Label: {

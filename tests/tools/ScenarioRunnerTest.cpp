@@ -48,6 +48,54 @@ TEST(ScenarioRunnerTest, DumpPrintsEveryValueInOrderThenEnd) {
     EXPECT_EQ(result.out, expected);
 }
 
+// The worked example with 172 passes of +10: the estimate's parts, as explain prints them, and
+// the mark that comes once an input changes.
+TEST(ScenarioRunnerTest, ExplainSaysHowAnEstimateWasReached) {
+    std::string script;
+    for (const char* stem :
+         {"ddConquest", "dd20K", "dd100K", "ddDiplomatic", "ddDomination", "ddSpace"}) {
+        script += std::string("pick ") + stem + " 250\npick " + stem + "Finish 300\n";
+    }
+    script +=
+        "type txtScore 1000\ntype txtOvrGrowth 0.01\nclick cmdCalc\nexplain lblConquestScore\n"
+        "explain lbl20KScore\ntype txtOvrGrowth 1\nexplain lblBaseScore\n";
+    const ScenarioRun result = runScript(script);
+    EXPECT_EQ(result.status, kScenarioPassed);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out,
+              "tooltip\tEstimated Brell score for conquest: the share term plus the\n"
+              "tooltip\tfinish term\n"
+              "tooltip\tProjected score at 1550 AD: 2720, the base score rounded down,\n"
+              "tooltip\t1000, plus 10 (1000 x the growth rate 0.01) on each of 172\n"
+              "tooltip\tturns, rounded each time\n"
+              "tooltip\tShare term: 2720 x 10000 / 6000 (the maximum score) = 4533.33\n"
+              "tooltip\tFinish factor: 1 + 0.15 x 300 / 250 = 1.18 (finish turn 300,\n"
+              "tooltip\t1550 AD, over override turn 250, 1300 AD)\n"
+              "tooltip\tFinish curve: (1 - sin(300 / 180 - 1.5)) x 5500 = 4587.57 (it\n"
+              "tooltip\tfalls with a later finish turn)\n"
+              "tooltip\tFinish term: 1.18 x 4587.57 = 5413.33\n"
+              "tooltip\tEstimate: 4533.33 + 5413.33 = 9946.67, shown as 9947\n"
+              "end\n"
+              "tooltip\tEstimated Brell score for cultural 20K: the share term plus the\n"
+              "tooltip\tfinish term\n"
+              "tooltip\tProjected score at 1550 AD: 2720, the base score rounded down,\n"
+              "tooltip\t1000, plus 10 (1000 x the growth rate 0.01) on each of 172\n"
+              "tooltip\tturns, rounded each time\n"
+              "tooltip\tShare term: 2720 x 10000 / 6000 (the maximum score) = 4533.33\n"
+              "tooltip\tFinish factor: 1 + 0.15 x 250 / 300 = 1.125 (override turn 250,\n"
+              "tooltip\t1300 AD, over finish turn 300, 1550 AD)\n"
+              "tooltip\tFinish curve: (1 - sin(300 / 180 - 1.5)) x 5500 = 4587.57 (it\n"
+              "tooltip\tfalls with a later finish turn)\n"
+              "tooltip\tFinish term: 1.125 x 4587.57 = 5161.02\n"
+              "tooltip\tEstimate: 4533.33 + 5161.02 = 9694.35, shown as 9694\n"
+              "end\n"
+              "tooltip\tOut of date: an input has changed since Calculate, which would\n"
+              "tooltip\tnow give other results\n"
+              "tooltip\tBase score: the score the estimates start from\n"
+              "tooltip\tThe score 1000, read as a base score\n"
+              "end\n");
+}
+
 TEST(ScenarioRunnerTest, ExitStatusAndDiagnostics) {
     struct Case {
         const char* name;
@@ -69,6 +117,9 @@ TEST(ScenarioRunnerTest, ExitStatusAndDiagnostics) {
          "line 2: unknown command \"fly\"\n"},
         {"unknown name in expect", "expect lblNothing 1\n", kScenarioError, "",
          "line 1: expect: unknown name \"lblNothing\"\n"},
+        {"unknown name in explain", "explain beeps\n", kScenarioError, "",
+         "line 1: explain: unknown control \"beeps\"\n"},
+        {"no note", "expect note\n", kScenarioPassed, "", ""},
         {"a label is no list", "pick lblConquest 3\n", kScenarioError, "",
          "line 1: pick: unknown drop-down list \"lblConquest\"\n"},
         {"ddTurn has no edit field", "edit ddTurn 10 AD\n", kScenarioError, "",

@@ -16,10 +16,6 @@ class CalculateHandlerTest : public testing::ProgramFixture {
     void SetUp() override {
         start(kGame);
         window().focusSink = [this](std::string_view name) { focused = name; };
-        window().refusalSink = [this](std::string_view name, std::string_view reason) {
-            refusedAt = name;
-            refusal = reason;
-        };
     }
 
     std::vector<std::string> shownCaptions() {
@@ -39,8 +35,6 @@ class CalculateHandlerTest : public testing::ProgramFixture {
     }
 
     std::string focused;
-    std::string refusedAt;
-    std::string refusal;
 };
 
 TEST_F(CalculateHandlerTest, FinalModeExampleFillsEveryResult) {
@@ -85,7 +79,7 @@ TEST_F(CalculateHandlerTest, InputBeyondTheLimitsIsRefusedAndWritesNothing) {
     };
     const Case cases[] = {
         {"history box not a number", [](WindowModel& w) { w.txtTurnScore[1].setText("1x"); },
-         "txtTurnScore(1)", "this score must be a number"},
+         "txtTurnScore(1)", "this score must be a number: character 2 of 2 is \"x\""},
         {"history score beyond 16 bits", [](WindowModel& w) { w.txtTurnScore[2].setText("40000"); },
          "txtTurnScore(2)",
          "this score, or its change from the one before, lies outside -32768 to 32767"},
@@ -99,9 +93,10 @@ TEST_F(CalculateHandlerTest, InputBeyondTheLimitsIsRefusedAndWritesNothing) {
          },
          "txtTurnScore(1)", "a growth trend needs a second score here"},
         {"override rate not a number", [](WindowModel& w) { w.txtOvrGrowth.setText("1.2.3"); },
-         "txtOvrGrowth", "the growth override must be a number"},
+         "txtOvrGrowth",
+         "the growth override must be a number: character 4 of 5 is a second point (U+002E)"},
         {"override rate a lone point", [](WindowModel& w) { w.txtOvrGrowth.setText("."); },
-         "txtOvrGrowth", "the growth override must be a number"},
+         "txtOvrGrowth", "the growth override must be a number: it holds no digit"},
         {"override rate growing the score too far",
          [](WindowModel& w) { w.txtOvrGrowth.setText("100000"); }, "txtOvrGrowth",
          "the score grown to the conquest finish date is too large"},
@@ -113,9 +108,26 @@ TEST_F(CalculateHandlerTest, InputBeyondTheLimitsIsRefusedAndWritesNothing) {
          [](WindowModel& w) { w.txtMaxScore.setText("3000000000"); }, "txtMaxScore",
          "the maximum score is too large"},
         {"maximum score pasted with a letter", [](WindowModel& w) { w.txtMaxScore.setText("6k"); },
-         "txtMaxScore", "the maximum score must be a number"},
+         "txtMaxScore", "the maximum score must be a number: character 2 of 2 is \"k\""},
         {"score pasted as text", [](WindowModel& w) { w.txtScore.setText("12a"); }, "txtScore",
-         "the score must be a number"},
+         "the score must be a number: character 3 of 3 is \"a\""},
+        // What a paste can bring that no one sees in the box.
+        {"score pasted with a trailing space", [](WindowModel& w) { w.txtScore.setText("1200 "); },
+         "txtScore", "the score must be a number: character 5 of 5 is a space (U+0020)"},
+        {"score pasted with a zero-width space",
+         [](WindowModel& w) { w.txtScore.setText("50\u200B00"); }, "txtScore",
+         "the score must be a number: character 3 of 5 is a zero-width space (U+200B)"},
+        {"history pasted with a control character",
+         [](WindowModel& w) {
+             w.txtTurnScore[2].setText(
+                 "\x07"
+                 "1200");
+         },
+         "txtTurnScore(2)",
+         "this score must be a number: character 1 of 5 is a control character (U+0007)"},
+        {"maximum score pasted with a no-break space",
+         [](WindowModel& w) { w.txtMaxScore.setText("6\u00A0000"); }, "txtMaxScore",
+         "the maximum score must be a number: character 2 of 5 is a no-break space (U+00A0)"},
         {"score pasted far below 0", [](WindowModel& w) { w.txtScore.setText("-3000000000"); },
          "txtScore", "the score is too far below 0"},
         {"score too large for P x 10000", [](WindowModel& w) { w.txtScore.setText("300000"); },
@@ -154,11 +166,11 @@ TEST_F(CalculateHandlerTest, InputBeyondTheLimitsIsRefusedAndWritesNothing) {
         const auto before = shownCaptions();
         c.act(w);
         beeps = 0;
+        w.clearNote();
         w.cmdCalc.click();
         EXPECT_EQ(beeps, 1);
         EXPECT_EQ(focused, c.control);
-        EXPECT_EQ(refusedAt, c.control);
-        EXPECT_EQ(refusal, c.reason);
+        EXPECT_EQ(w.note(), (WindowModel::Note{c.control, c.reason}));
         EXPECT_EQ(shownCaptions(), before);
     }
 }

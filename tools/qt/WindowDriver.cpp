@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyleOption>
 #include <QTest>
 #include <cstdio>
@@ -18,7 +19,10 @@
 #include "ProgramState.h"
 #include "ScenarioRunner.h"
 #include "gamedata/TextEncoding.h"
+#include "ui/TextLines.h"
 #include "ui/qt/OmbrelWindow.h"
+#include "ui/qt/TextFitting.h"
+#include "ui/qt/WindowNote.h"
 
 namespace ombrel {
 
@@ -196,6 +200,13 @@ std::string WindowDriver::value(std::string_view name) {
     if (auto unshown = unshownValue(program_, beeps_, name)) {
         return *unshown;
     }
+    if (name == kNoteValue) {
+        const QLabel* note = window_->note().shown();
+        const QWidget* anchor = window_->note().anchor();
+        return note == nullptr || anchor == nullptr
+                   ? std::string()
+                   : noteValue(anchor->objectName().toStdString(), note->text().toStdString());
+    }
     QWidget* shown = window_->widget(name);
     if (const auto* list = qobject_cast<QComboBox*>(shown)) {
         return std::to_string(list->currentIndex());
@@ -210,6 +221,33 @@ std::string WindowDriver::value(std::string_view name) {
         return option->isChecked() ? "1" : "0";
     }
     return {};
+}
+
+ScenarioDriver::Explanation WindowDriver::explain(std::string_view name) {
+    QWidget* shown = window_->widget(name);
+    QString toolTip = shown->toolTip();
+    // A value shown as the overflow mark puts itself whole before the tooltip.
+    if (const auto* label = qobject_cast<QLabel*>(shown);
+        label != nullptr && window_->textFitting().overflows(label)) {
+        toolTip = toolTip.mid(label->text().size()).remove(QRegularExpression("^\n\n"));
+    }
+    // So does a closed list's text that it shows elided.
+    if (const auto* list = qobject_cast<QComboBox*>(shown);
+        list != nullptr && !list->isEditable()) {
+        const QString whole = QString::fromStdString(
+            wrappedLines(list->currentText().toStdString(), kToolTipLineLength));
+        if (toolTip.startsWith(whole + QStringLiteral("\n\n"))) {
+            toolTip = toolTip.mid(whole.size() + 2);
+        }
+    }
+    std::string placeholder;
+    if (const auto* box = qobject_cast<QLineEdit*>(shown)) {
+        placeholder = box->placeholderText().toStdString();
+        if (window_->textFitting().overflows(box)) {
+            toolTip = toolTip.mid(box->text().size()).remove(QRegularExpression("^\n\n"));
+        }
+    }
+    return {toolTip.toStdString(), placeholder};
 }
 
 int runScenarioInWindow(const std::filesystem::path& dataFile, std::istream& script,

@@ -39,6 +39,7 @@ class WindowDriver : public ScenarioDriver {
     void click(std::string_view button) override;
     int itemCount(std::string_view list) override;
     std::string value(std::string_view name) override;
+    Explanation explain(std::string_view name) override;
     bool ended() const override { return ended_; }
 
   private:

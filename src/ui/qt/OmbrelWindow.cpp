@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCompleter>
+#include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,17 +19,24 @@
 #include <utility>
 
 #include "gamedata/TextEncoding.h"
+#include "ui/ControlHelp.h"
+#include "ui/NoteText.h"
+#include "ui/TextLines.h"
+#include "ui/qt/HelpWindow.h"
 #include "ui/qt/FontChangeWatch.h"
 #include "ui/qt/ListItemsModel.h"
 #include "ui/qt/ListWheelGuard.h"
-#include "ui/qt/RefusalHint.h"
 #include "ui/qt/TextFitting.h"
 #include "ui/qt/WindowAccessibility.h"
 #include "ui/qt/WindowFont.h"
+#include "ui/qt/WindowNote.h"
 
 namespace ombrel {
 
 namespace {
+
+// Marks a value label drawn dimmed, as an out-of-date result.
+constexpr char kDimmed[] = "dimmed";
 
 // Model strings are the data file's bytes; they are decoded only for display.
 QString shownText(std::string_view bytes) {
@@ -115,20 +123,34 @@ void giveEditField(QComboBox& list, QCompleter& standIn) {
 
 }  // namespace
 
-// Enter and Esc for the whole window, ahead of the focused widget: QPushButton's default
-// role works only in dialogs, and a shortcut would also fire after an open drop-down had used
-// the key to close itself.
-class OmbrelWindow::KeyRoleFilter : public QObject {
+// Every user action that reaches the window passes here first, ahead of the widget it is for:
+// it begins with the note going. Enter, Esc and F1 take their roles here for the whole window:
+// QPushButton's default role works only in dialogs, and a shortcut would also fire after an open
+// drop-down had used the key to close itself.
+class OmbrelWindow::UserActionFilter : public QObject {
   public:
-    explicit KeyRoleFilter(OmbrelWindow& window) : QObject(&window), window_(window) {}
+    explicit UserActionFilter(OmbrelWindow& window) : QObject(&window), window_(window) {}
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress || QApplication::activePopupWidget() != nullptr) {
+        const QEvent::Type type = event->type();
+        // A key begins with its shortcut override: an open list picks on it already.
+        if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress &&
+            type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
+            type != QEvent::Wheel) {
             return false;
         }
         const auto* target = qobject_cast<QWidget*>(watched);
-        if (target == nullptr || target->window() != &window_) {
+        if (target == nullptr || !window_.owns(target)) {
+            return false;
+        }
+        if (type != QEvent::KeyPress) {
+            if (isFirstDelivery(*target, *event)) {
+                window_.userActionBegins(type);
+            }
+            return false;
+        }
+        if (QApplication::activePopupWidget() != nullptr || target->window() != &window_) {
             return false;
         }
         switch (static_cast<QKeyEvent*>(event)->key()) {
@@ -139,13 +161,42 @@ class OmbrelWindow::KeyRoleFilter : public QObject {
             case Qt::Key_Escape:
                 window_.pressEscape();
                 return true;
+            case Qt::Key_F1:
+                window_.showHelp();
+                return true;
             default:
                 return false;
         }
     }
 
   private:
+    // An input event that its first receiver leaves unaccepted goes on to that receiver's
+    // parents, and passes here again each time; only its first delivery begins an action.
+    bool isFirstDelivery(const QWidget& target, const QEvent& event) {
+        if (event.type() == QEvent::ShortcutOverride) {
+            // Sent first to the widget with the focus, an open list's included.
+            return &target == QApplication::focusWidget();
+        }
+        // A mouse press or a wheel turn goes to each parent as a copy with the same time and
+        // place.
+        const auto& pointer = static_cast<const QSinglePointEvent&>(event);
+        const PointerAction action{event.type(), pointer.timestamp(), pointer.globalPosition()};
+        if (lastPointerAction_ == action) {
+            return false;
+        }
+        lastPointerAction_ = action;
+        return true;
+    }
+
+    struct PointerAction {
+        QEvent::Type type;
+        quint64 timestamp;
+        QPointF place;
+        friend bool operator==(const PointerAction&, const PointerAction&) = default;
+    };
+
     OmbrelWindow& window_;
+    std::optional<PointerAction> lastPointerAction_;
 };
 
 OmbrelWindow::OmbrelWindow(OmbrelProgram& program, QWidget* parent)
@@ -162,15 +213,22 @@ OmbrelWindow::OmbrelWindow(OmbrelProgram& program, QWidget* parent)
     }
     setUpFocusOrder();
     setUpAccessibility(*this, model_);
-    refusalHint_ = new RefusalHint(*this);
+    note_ = new WindowNote(*this);
     connectSinks();
     refresh();
     fitTextsToBoxes();
-    new ListWheelGuard(*this);
+    // Once more in the fonts just chosen: whether a list shows its text whole depends on them.
+    for (Binding& binding : bindings_) {
+        mirrorHelp(binding);
+    }
+    new ListWheelGuard(*this, [this](QWidget& list) {
+        model_.showNote(list.objectName().toStdString(), wheelPassedOnNote());
+        mirrorNote();
+    });
     new FontChangeWatch(*this, [this] { chooseFontAgain(); });
 
-    keyRoles_ = new KeyRoleFilter(*this);
-    qApp->installEventFilter(keyRoles_);
+    userActions_ = new UserActionFilter(*this);
+    qApp->installEventFilter(userActions_);
 
     if (QWidget* first = widget("ddTurn")) {
         first->setFocus(Qt::OtherFocusReason);
@@ -180,9 +238,8 @@ OmbrelWindow::OmbrelWindow(OmbrelProgram& program, QWidget* parent)
 OmbrelWindow::~OmbrelWindow() {
     model_.focusSink = nullptr;
     model_.endProgramSink = nullptr;
-    model_.refusalSink = nullptr;
     if (QCoreApplication* application = QCoreApplication::instance()) {
-        application->removeEventFilter(keyRoles_);
+        application->removeEventFilter(userActions_);
     }
 }
 
@@ -321,8 +378,20 @@ void OmbrelWindow::connectUserEvents(std::size_t bindingIndex) {
         }
         case ControlKind::CommandButton: {
             CommandButton* button = std::get<CommandButton*>(binding.control);
-            connect(static_cast<QPushButton*>(shown), &QPushButton::clicked, this,
-                    [this, button] { perform([&] { button->click(); }); });
+            auto* pushButton = static_cast<QPushButton*>(shown);
+            if (button == &model_.cmdCalc) {
+                connect(pushButton, &QPushButton::pressed, this, [this] {
+                    swallowCalculateClick_ = std::exchange(refusedCalculateClick_, false);
+                });
+            }
+            connect(pushButton, &QPushButton::clicked, this, [this, button] {
+                // A click whose press the program refused (a typed date that is no date) is
+                // no Calculate, as Enter after such a date is none.
+                if (button == &model_.cmdCalc && std::exchange(swallowCalculateClick_, false)) {
+                    return;
+                }
+                perform([&] { button->click(); });
+            });
             break;
         }
         case ControlKind::Label:
@@ -358,11 +427,6 @@ void OmbrelWindow::connectSinks() {
         ended_ = true;
         close();
         QCoreApplication::quit();
-    };
-    model_.refusalSink = [this](std::string_view controlName, std::string_view reason) {
-        if (QWidget* atFault = widget(controlName)) {
-            refusalHint_->show(*atFault, toQString(reason));
-        }
     };
 }
 
@@ -460,6 +524,96 @@ void OmbrelWindow::refresh() {
     for (Binding& binding : bindings_) {
         const QSignalBlocker blocker(binding.widget);
         mirror(binding);
+        mirrorHelp(binding);
+    }
+    mirrorNote();
+}
+
+void OmbrelWindow::mirrorHelp(Binding& binding) {
+    const ControlHelp help = controlHelp(program_, *binding.design);
+    QWidget* shown = binding.widget;
+
+    QString toolTip = toQString(help.toolTip);
+    if (auto* list = qobject_cast<QComboBox*>(shown); list != nullptr && !list->isEditable()) {
+        // A closed list whose text it shows elided gives the text whole first.
+        const QString text = list->currentText();
+        if (!text.isEmpty() && !fitsWhole(*list, text, list->font())) {
+            const QString whole = toQString(wrappedLines(text.toStdString(), kToolTipLineLength));
+            toolTip = toolTip.isEmpty() ? whole : whole + "\n\n" + toolTip;
+        }
+    }
+    if (textFitting_ != nullptr) {
+        textFitting_->setToolTip(shown, toolTip);
+    } else if (shown->toolTip() != toolTip) {
+        shown->setToolTip(toolTip);
+    }
+
+    // While a note stands beside the control, its description is the note: a screen reader does
+    // not read a note that pops up, but reads the description of the control with the focus,
+    // which is where a refusal puts the focus.
+    const std::optional<WindowModel::Note>& note = model_.note();
+    const QString description = note && note->control == binding.design->name
+                                    ? toQString(note->text)
+                                    : toQString(help.description);
+    if (shown->accessibleDescription() != description) {
+        shown->setAccessibleDescription(description);
+    }
+
+    if (auto* box = qobject_cast<QLineEdit*>(shown)) {
+        if (const QString placeholder = toQString(help.placeholder);
+            box->placeholderText() != placeholder) {
+            box->setPlaceholderText(placeholder);
+        }
+    } else if (auto* label = qobject_cast<QLabel*>(shown);
+               label != nullptr && label->property(kDimmed).toBool() != help.outOfDate) {
+        // An out-of-date result keeps its value, drawn in the colour of text that is not in use.
+        label->setProperty(kDimmed, help.outOfDate);
+        QPalette palette = label->parentWidget()->palette();
+        if (help.outOfDate) {
+            palette.setColor(QPalette::WindowText,
+                             palette.color(QPalette::Disabled, QPalette::WindowText));
+        }
+        label->setPalette(palette);
+    }
+}
+
+void OmbrelWindow::mirrorNote() {
+    if (note_ == nullptr || model_.noteRevision() == shownNoteRevision_) {
+        return;
+    }
+    shownNoteRevision_ = model_.noteRevision();
+    const std::optional<WindowModel::Note>& note = model_.note();
+    QWidget* anchor = note ? widget(note->control) : nullptr;
+    if (anchor == nullptr) {
+        note_->hide();
+    } else {
+        note_->show(*anchor, toQString(note->text));
+    }
+    // The note's control takes it as its description, and gives it back after.
+    for (Binding& binding : bindings_) {
+        mirrorHelp(binding);
+    }
+}
+
+bool OmbrelWindow::owns(const QWidget* shown) const {
+    for (const QWidget* widget = shown; widget != nullptr; widget = widget->parentWidget()) {
+        if (widget == this) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void OmbrelWindow::userActionBegins(QEvent::Type type) {
+    // Leaving an edit field with a mouse press commits its text before the press itself
+    // arrives here; a note that commit made is the answer to this press, not what it ends.
+    if (type == QEvent::MouseButtonPress && std::exchange(noteMadeByThisPress_, false)) {
+        return;
+    }
+    noteMadeByThisPress_ = false;
+    if (model_.note()) {
+        model_.clearNote();
+        mirrorNote();
     }
 }
 
@@ -536,13 +690,6 @@ void OmbrelWindow::mirrorList(Binding& binding, const DropDownList& list) {
         if (const QString text = shownText(list); combo->currentText() != text) {
             combo->setEditText(text);
         }
-    } else if (&list == &model_.ddGame) {
-        // The closed game list cuts a game's descriptive texts at its edge when they are too
-        // long for it (dates, in the other lists, always fit); its tooltip then gives them whole.
-        const QString text = combo->currentText();
-        combo->setToolTip(fitsWhole(*combo, text, combo->font())
-                              ? toQString(binding.design->style.tooltip)
-                              : text);
     }
 }
 
@@ -564,7 +711,17 @@ bool OmbrelWindow::eventFilter(QObject* watched, QEvent* event) {
         if (Binding* binding = bindingOf(watched);
             binding != nullptr && binding->design->kind == ControlKind::EditableDropDownList &&
             leavesTheList && !ended_ && actionDepth_ == 0) {
-            commitEditField(*binding);
+            const bool byMouse = reason == Qt::MouseFocusReason;
+            if (byMouse) {
+                userActionBegins(QEvent::None);  // the press that moves the focus
+            }
+            const bool committed = commitEditField(*binding);
+            if (byMouse) {
+                noteMadeByThisPress_ = true;
+                // The focus has already moved to what the press is on.
+                refusedCalculateClick_ =
+                    !committed && QApplication::focusWidget() == widget("cmdCalc");
+            }
         }
     }
     return QWidget::eventFilter(watched, event);
@@ -573,6 +730,11 @@ bool OmbrelWindow::eventFilter(QObject* watched, QEvent* event) {
 void OmbrelWindow::closeEvent(QCloseEvent* event) {
     ended_ = true;
     QWidget::closeEvent(event);
+}
+
+void OmbrelWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    mirrorNote();
 }
 
 bool OmbrelWindow::filterTypedKey(TextBox& box, const QKeyEvent& key) {
@@ -620,6 +782,16 @@ void OmbrelWindow::pressEnter() {
 
 void OmbrelWindow::pressEscape() {
     perform([&] { model_.cmdCancel.click(); });
+}
+
+void OmbrelWindow::showHelp() {
+    if (help_ == nullptr) {
+        help_ =
+            new HelpWindow(*this, QFile::decodeName(program_.code.gameDataFile().native().c_str()));
+    }
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
 }
 
 void OmbrelWindow::moveFocusTo(std::string_view controlName) {

@@ -13,6 +13,8 @@
 // decides (the key filters, the selection rule, the edit-field commit rule, the beep) it leaves
 // to the model; the beep sink in particular is left to whoever runs the window.
 
+#include <QEvent>
+#include <QString>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -33,7 +35,8 @@ class QKeyEvent;
 
 namespace ombrel {
 
-class RefusalHint;
+class HelpWindow;
+class WindowNote;
 class TextFitting;
 
 class OmbrelWindow : public QWidget {
@@ -54,13 +57,18 @@ class OmbrelWindow : public QWidget {
     // The widget of the control named `name`, or nullptr.
     QWidget* widget(std::string_view name) const;
 
-    // How values are fitted into their boxes, and the note that says why Calculate refused.
+    // Opens the help window (F1), or brings it to the front; nullptr until it was first opened.
+    void showHelp();
+    const HelpWindow* helpWindow() const { return help_; }
+
+    // How values are fitted into their boxes, and the note beside a control.
     const TextFitting& textFitting() const { return *textFitting_; }
-    const RefusalHint& refusalHint() const { return *refusalHint_; }
+    const WindowNote& note() const { return *note_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     static constexpr std::uint64_t kNotShown = std::numeric_limits<std::uint64_t>::max();
@@ -74,7 +82,7 @@ class OmbrelWindow : public QWidget {
         std::uint64_t shownItemsRevision = kNotShown;
     };
 
-    class KeyRoleFilter;
+    class UserActionFilter;
 
     void createWidgets();
     QWidget* createWidget(const ControlSpec& design, QWidget* parent, QCompleter& editFieldStandIn);
@@ -92,6 +100,17 @@ class OmbrelWindow : public QWidget {
 
     void mirror(Binding& binding);
     void mirrorList(Binding& binding, const DropDownList& list);
+    void mirrorNote();
+    // The tooltip, the accessible description, the placeholder and the dimming the program
+    // gives the control now (see ControlHelp).
+    void mirrorHelp(Binding& binding);
+
+    // Whether `widget` is part of this window: one of its widgets, an open list's popup, or
+    // the note.
+    bool owns(const QWidget* widget) const;
+    // A key, a mouse press or a turn of the wheel begins the user's next action: the
+    // note goes, unless it was made by leaving an edit field on this very mouse press.
+    void userActionBegins(QEvent::Type type);
 
     // True when the key press is to be swallowed.
     bool filterTypedKey(TextBox& box, const QKeyEvent& key);
@@ -107,9 +126,14 @@ class OmbrelWindow : public QWidget {
     WindowModel& model_;
     std::vector<Binding> bindings_;
     std::unordered_map<const QObject*, std::size_t> bindingIndexOf_;
-    KeyRoleFilter* keyRoles_ = nullptr;
+    UserActionFilter* userActions_ = nullptr;
     TextFitting* textFitting_ = nullptr;
-    RefusalHint* refusalHint_ = nullptr;
+    WindowNote* note_ = nullptr;
+    HelpWindow* help_ = nullptr;
+    std::uint64_t shownNoteRevision_ = kNotShown;
+    bool noteMadeByThisPress_ = false;    // see userActionBegins
+    bool refusedCalculateClick_ = false;  // the press on "Calculate" left a refused edit field
+    bool swallowCalculateClick_ = false;  // so the click that follows it calculates nothing
     int actionDepth_ = 0;
     std::optional<std::string> pendingFocus_;
     bool ended_ = false;

@@ -305,13 +305,27 @@ void TextFitting::fit(QWidget* widget) {
     if (widget->font() != font) {
         widget->setFont(font);
     }
-    const QString toolTip = overflow ? text : fitted.designToolTip;
+    const QString toolTip = !overflow                        ? fitted.designToolTip
+                            : fitted.designToolTip.isEmpty() ? text
+                                                             : text + "\n\n" + fitted.designToolTip;
     if (widget->toolTip() != toolTip) {
         widget->setToolTip(toolTip);
     }
     if (fitted.overflow != overflow) {
         fitted.overflow = overflow;
         widget->update();
+    }
+}
+
+void TextFitting::setToolTip(QWidget* widget, const QString& toolTip) {
+    const auto found = fitted_.find(widget);
+    if (found == fitted_.end()) {
+        widget->setToolTip(toolTip);
+        return;
+    }
+    if (found->second.designToolTip != toolTip) {
+        found->second.designToolTip = toolTip;
+        fit(widget);
     }
 }
 

@@ -54,6 +54,10 @@ class TextFitting : public QObject {
     // Whether the watched `widget` shows the overflow mark (or, being edited, a cut text).
     bool overflows(const QWidget* widget) const;
 
+    // The tooltip the watched `widget` shows; while it shows the overflow mark, the whole text
+    // comes first, then a blank line and this.
+    void setToolTip(QWidget* widget, const QString& toolTip);
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

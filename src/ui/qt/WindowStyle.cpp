@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <algorithm>
@@ -59,6 +60,45 @@ void WindowStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
                         option->fontMetrics.height());
     }
     qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), kCorners, groupBoxFrame());
+}
+
+// Fusion shows the default button and a button with the keyboard focus both by a highlighted
+// outline, so "Cancel" with the focus looked like "Calculate", and "Calculate" looked the same
+// with the focus as without. A button with the keyboard focus gets a ring inside its outline, in
+// the highlight colour, which no other state draws. It is drawn in logical pixels, so it scales
+// with the window.
+void WindowStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                              const QWidget* widget) const {
+    if (const auto* list = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+        element == CE_ComboBoxLabel && list != nullptr && !list->editable) {
+        // A closed list's text too long for its field ends in "…" instead of being cut in the
+        // middle of a letter; the list's tooltip then gives it whole.
+        QStyleOptionComboBox elided = *list;
+        const QRect field = subControlRect(CC_ComboBox, list, SC_ComboBoxEditField, widget);
+        elided.currentText =
+            list->fontMetrics.elidedText(list->currentText, Qt::ElideRight, field.width() - 2);
+        QProxyStyle::drawControl(element, &elided, painter, widget);
+        return;
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+    const bool keyboardFocus =
+        (option->state & State_HasFocus) && (option->state & State_KeyboardFocusChange);
+    if (element != CE_PushButton || !keyboardFocus) {
+        return;
+    }
+    // Two pixels wide, just inside Fusion's outline, which it thickens to three.
+    const QRect inside = option->rect.adjusted(1, 1, -1, -1);
+    const QColor ring = option->palette.color(QPalette::Highlight);
+    painter->save();
+    painter->fillRect(QRect(inside.left(), inside.top(), inside.width(), kFocusRingWidth), ring);
+    painter->fillRect(QRect(inside.left(), inside.bottom() + 1 - kFocusRingWidth, inside.width(),
+                            kFocusRingWidth),
+                      ring);
+    painter->fillRect(QRect(inside.left(), inside.top(), kFocusRingWidth, inside.height()), ring);
+    painter->fillRect(
+        QRect(inside.right() + 1 - kFocusRingWidth, inside.top(), kFocusRingWidth, inside.height()),
+        ring);
+    painter->restore();
 }
 
 const QPixmap& WindowStyle::groupBoxFrame() const {

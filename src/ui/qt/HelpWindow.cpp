@@ -1,0 +1,55 @@
+#include "ui/qt/HelpWindow.h"
+
+#include <QFile>
+#include <QKeyEvent>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace ombrel {
+
+namespace {
+
+// The help window's size in logical pixels: room for the text without scrolling on most screens.
+constexpr QSize kSize{560, 520};
+
+}  // namespace
+
+HelpWindow::HelpWindow(QWidget& owner, const QString& dataFile)
+    : QWidget(&owner, Qt::Window), text_(new QTextBrowser(this)) {
+    setObjectName(QStringLiteral("help"));
+    setWindowTitle(QStringLiteral("Ombrel Help"));
+    text_->setObjectName(QStringLiteral("helpText"));
+    text_->setOpenLinks(false);
+    // The path shown as it is: no Markdown markup inside a code span.
+    text_->setMarkdown(source() + QStringLiteral("\n\nThis copy reads `") + dataFile +
+                       QStringLiteral("`.\n"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(text_);
+    resize(kSize);
+    // The keys reach the text from the start: the arrows scroll it, Esc closes the window.
+    setFocusProxy(text_);
+}
+
+QString HelpWindow::source() {
+    QFile file(QStringLiteral(":/help/ombrel-help.md"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return QString::fromUtf8(file.readAll());
+}
+
+QString HelpWindow::shownText() const {
+    return text_->toPlainText();
+}
+
+// Esc closes the help, and only the help: the main window's Esc ends the program.
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+}  // namespace ombrel

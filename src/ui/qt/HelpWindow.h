@@ -1,0 +1,34 @@
+#pragma once
+// The program's help, opened with F1 in a window of its own, so that the main window's layout
+// gains no control: what the program does, its inputs in order, Base and Final, how the history
+// is read, and the data file with the path this copy reads it from.
+//
+// Its text is one source, help/ombrel-help.md, compiled in; the manual page ombrel(1) says the
+// same in its description, and a test holds the two alike.
+
+#include <QString>
+#include <QWidget>
+
+class QTextBrowser;
+
+namespace ombrel {
+
+class HelpWindow : public QWidget {
+  public:
+    // A window of `owner`'s, closed with it; `dataFile` is the data file the program reads.
+    HelpWindow(QWidget& owner, const QString& dataFile);
+
+    // The help source as written (Markdown).
+    static QString source();
+
+    // The text the window shows, as plain text.
+    QString shownText() const;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    QTextBrowser* text_;
+};
+
+}  // namespace ombrel

@@ -1,0 +1,18 @@
+# Runs PROGRAM with ARGS (a ;-list) with no display at all and checks its exit status (STATUS),
+# that its standard output matches OUT and that its standard error matches ERR (default: empty).
+#   cmake -DPROGRAM=p -DARGS=--help -DSTATUS=0 -DOUT=regex [-DERR=regex] -P HelpAndVersion.cmake
+if(NOT DEFINED ERR)
+    set(ERR "^$")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
+                        QT_QPA_PLATFORM=xcb ${PROGRAM} ${ARGS}
+                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+if(NOT status STREQUAL "${STATUS}")
+    message(FATAL_ERROR "${PROGRAM} ${ARGS}: status ${status}, not ${STATUS}\n${out}\n${err}")
+endif()
+if(NOT out MATCHES "${OUT}")
+    message(FATAL_ERROR "${PROGRAM} ${ARGS}: the output does not match ${OUT}:\n${out}")
+endif()
+if(NOT err MATCHES "${ERR}")
+    message(FATAL_ERROR "${PROGRAM} ${ARGS}: the error output does not match ${ERR}:\n${err}")
+endif()

@@ -1,0 +1,118 @@
+// What the window tells beyond the values: every control's tooltip as the program gives it,
+// the history boxes' places in the reading order, how each estimate was reached, and results
+// that no longer match the inputs drawn dimmed and described as out of date.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <string>
+
+#include "WindowFixture.h"
+#include "ui/ControlHelp.h"
+#include "ui/qt/HelpWindow.h"
+
+namespace ombrel::testing {
+namespace {
+
+using WindowHelp = WindowFixture;
+
+const char* const kResults[] = {"lblBaseScore",       "lblGrowth",    "lblConquestScore",
+                                "lbl20KScore",        "lbl100KScore", "lblDiplomaticScore",
+                                "lblDominationScore", "lblSpaceScore"};
+
+QString qs(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+TEST_F(WindowHelp, EveryControlShowsTheProgramsHelp) {
+    start();
+    for (const ControlSpec& design : windowLayout()) {
+        SCOPED_TRACE(std::string(design.name));
+        const ControlHelp help = controlHelp(*program, design);
+        QWidget* shown = widget(design.name);
+        if (design.name == "ddGame") {
+            // The sample's last game is longer than its list: its text comes first, whole.
+            EXPECT_TRUE(shown->toolTip().endsWith(qs(help.toolTip)));
+        } else {
+            EXPECT_EQ(shown->toolTip(), qs(help.toolTip));
+        }
+        if (auto* box = qobject_cast<QLineEdit*>(shown)) {
+            EXPECT_EQ(box->placeholderText(), qs(help.placeholder));
+        }
+    }
+    EXPECT_EQ(widget<QLineEdit>("txtTurnScore(5)")->placeholderText(), "6");
+}
+
+TEST_F(WindowHelp, OutOfDateResultsAreDimmedAndSaySoUntilTheNextCalculate) {
+    start();
+    focus("txtScore");
+    QTest::keyClicks(widget("txtScore"), "1000");
+    press(Qt::Key_Return);
+    const QColor normal = widget<QLabel>("lblConquestScore")->palette().color(QPalette::WindowText);
+    const QColor dimmed =
+        widget("lblConquestScore")->palette().color(QPalette::Disabled, QPalette::WindowText);
+    ASSERT_NE(normal, dimmed);
+    for (const char* name : kResults) {
+        SCOPED_TRACE(name);
+        auto* result = widget<QLabel>(name);
+        EXPECT_EQ(result->palette().color(QPalette::WindowText), normal);
+        EXPECT_FALSE(result->accessibleDescription().startsWith(qs(std::string(kOutOfDate))));
+    }
+    // How the estimate was reached, for a screen reader as in the tooltip.
+    EXPECT_TRUE(widget("lblConquestScore")->accessibleDescription().contains("Share term: "));
+    EXPECT_TRUE(widget("lblConquestScore")->accessibleDescription().contains("Finish curve: "));
+
+    QStringList values;
+    for (const char* name : kResults) {
+        values.append(widget<QLabel>(name)->text());
+    }
+    focus("txtMaxScore");
+    QTest::keyClick(widget("txtMaxScore"), Qt::Key_1);
+    int value = 0;
+    for (const char* name : kResults) {
+        SCOPED_TRACE(name);
+        auto* result = widget<QLabel>(name);
+        EXPECT_EQ(result->palette().color(QPalette::WindowText), dimmed);
+        EXPECT_TRUE(result->accessibleDescription().startsWith(qs(std::string(kOutOfDate))));
+        EXPECT_TRUE(result->toolTip().startsWith(qs(std::string(kOutOfDate))));
+        EXPECT_EQ(result->text(), values[value++]);  // the values stay
+    }
+    press(Qt::Key_Return);
+    for (const char* name : kResults) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(widget<QLabel>(name)->palette().color(QPalette::WindowText), normal);
+    }
+}
+
+// F1 opens the help in a window of its own, from anywhere in the window; Esc closes it again,
+// and only it.
+TEST_F(WindowHelp, F1OpensTheHelpAndEscClosesIt) {
+    start();
+    int cancels = 0;
+    model().cmdCancel.setClickHandler([&] { ++cancels; });
+    for (const char* from : {"txtTurnScore(6)", "ddSpaceFinish", "cmdCalc"}) {
+        SCOPED_TRACE(from);
+        focus(from);
+        press(Qt::Key_F1);
+        auto* help = const_cast<HelpWindow*>(window->helpWindow());
+        ASSERT_NE(help, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+        EXPECT_TRUE(help->isWindow());
+        const QString text = help->shownText();
+        for (const char* part : {"The inputs, in order", "Base and Final",
+                                 "How the history is read", "The data file"}) {
+            EXPECT_TRUE(text.contains(part)) << part;
+        }
+        EXPECT_TRUE(text.contains(QString::fromStdString(kSampleData.string())));
+        QWidget* reading = help->focusWidget() != nullptr ? help->focusWidget() : help;
+        QTest::keyClick(reading, Qt::Key_Escape);
+        EXPECT_FALSE(help->isVisible());
+        EXPECT_EQ(cancels, 0);
+        window->activateWindow();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(beeps, 0);
+}
+
+}  // namespace
+}  // namespace ombrel::testing

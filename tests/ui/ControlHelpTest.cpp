@@ -1,0 +1,185 @@
+#include "ui/ControlHelp.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+
+#include "ProgramFixture.h"
+#include "gamedata/TextEncoding.h"
+#include "ui/AccessibleText.h"
+#include "ui/TextLines.h"
+#include "ui/VictoryRows.h"
+
+namespace ombrel {
+namespace {
+
+using testing::record;
+
+// Reference dates at turns 290, 314, 370, 330, 300 and 340; year points 2.
+const std::string kGame = record("07", "6000", 2, "1500, 1620, 1810, 1700, 1550, 1750");
+
+class ControlHelpTest : public testing::ProgramFixture {
+  protected:
+    void SetUp() override { start(kGame); }
+
+    std::string toolTip(std::string_view name) {
+        return controlHelp(*program, controlSpec(name)).toolTip;
+    }
+
+    // The numbers a tooltip gives after `before`, as written there.
+    std::vector<std::string> numbersAfter(std::string_view name, const std::string& before) {
+        std::string text = toolTip(name);
+        std::replace(text.begin(), text.end(), '\n', ' ');  // lines wrapped to fit a screen
+        std::smatch found;
+        EXPECT_TRUE(std::regex_search(text, found,
+                                      std::regex(before + "([-0-9]+)(?: and | to )?([-0-9]*)")))
+            << text;
+        return {found[1].str(), found[2].str()};
+    }
+
+    // Whether Calculate takes the window as it is now.
+    bool calculates() {
+        beeps = 0;
+        window().cmdCalc.click();
+        return beeps == 0;
+    }
+};
+
+// Every input and result has a tooltip, in lines short enough for a narrow screen: the window
+// system draws a tooltip as it is, however wide.
+TEST_F(ControlHelpTest, EveryInputAndResultSaysWhatItTakesOrShows) {
+    window().txtScore.setText("1000");
+    for (const bool calculated : {false, true}) {
+        if (calculated) {
+            window().cmdCalc.click();
+            window().txtScore.setText("1001");  // out of date: one line more
+        }
+        for (const ControlSpec& design : windowLayout()) {
+            SCOPED_TRACE(std::string(design.name));
+            // What takes the focus or shows a value: the controls with an accessible name.
+            if (!accessibleText(design)) {
+                continue;
+            }
+            const std::string text = toolTip(design.name);
+            EXPECT_FALSE(text.empty());
+            std::size_t start = 0;
+            for (std::size_t end = 0; end != std::string::npos; start = end + 1) {
+                end = text.find('\n', start);
+                EXPECT_LE(decodeCharacters(text.substr(start, end - start)).size(),
+                          kToolTipLineLength);
+            }
+        }
+    }
+}
+
+// The limits a tooltip gives are those Calculate applies: the value at the limit is taken and
+// the next one beyond it is refused.
+TEST_F(ControlHelpTest, TheLimitsGivenAreTheLimitsChecked) {
+    WindowModel& w = window();
+    w.txtScore.setText("1000");
+    ASSERT_TRUE(calculates());
+
+    const std::string largestHistory = numbersAfter("txtTurnScore(3)", "up to ")[0];
+    w.txtTurnScore[0].setText(largestHistory);
+    w.txtTurnScore[1].setText(largestHistory);
+    EXPECT_TRUE(calculates());
+    w.txtTurnScore[1].setText(std::to_string(std::stol(largestHistory) + 1));
+    EXPECT_FALSE(calculates());
+    w.txtTurnScore[0].setText("");
+    w.txtTurnScore[1].setText("");
+
+    const auto maxScores = numbersAfter("txtMaxScore", "from ");
+    for (const std::string& limit : maxScores) {
+        w.txtMaxScore.setText(limit);
+        EXPECT_TRUE(calculates()) << limit;
+    }
+    w.txtMaxScore.setText(std::to_string(std::stoll(maxScores[1]) + 1));
+    EXPECT_FALSE(calculates());
+    w.txtMaxScore.setText("0");
+    EXPECT_FALSE(calculates());
+    w.txtMaxScore.setText("6000");
+
+    // Every finish list on the current turn: the score is projected nowhere.
+    for (const VictoryRow& row : kVictoryRows) {
+        (w.*row.finishList).userPick(128);
+    }
+    const auto scores = numbersAfter("txtScore", "between ");
+    for (const std::string& limit : scores) {
+        w.txtScore.setText(limit);
+        EXPECT_TRUE(calculates()) << limit;
+    }
+    w.txtScore.setText(std::to_string(std::stol(scores[1]) + 1));
+    EXPECT_FALSE(calculates());
+
+    std::string turns = toolTip("ddTurn");
+    std::replace(turns.begin(), turns.end(), '\n', ' ');
+    EXPECT_NE(turns.find("from " + w.ddTurn.itemText(0) + " to " +
+                         w.ddTurn.itemText(w.ddTurn.itemCount() - 1)),
+              std::string::npos)
+        << turns;
+}
+
+// After a Calculate, a change of any input it reads marks its results out of date until the
+// next one; their values stay. Inputs set back as they were match the results again.
+TEST_F(ControlHelpTest, ResultsAreOutOfDateOnceAnInputTheyWereCalculatedFromChanges) {
+    struct Case {
+        const char* name;
+        void (*change)(WindowModel&);
+    };
+    const Case cases[] = {
+        {"the score", [](WindowModel& w) { w.txtScore.setText("1001"); }},
+        {"Final", [](WindowModel& w) { w.optFinal.choose(); }},
+        {"the current turn", [](WindowModel& w) { w.ddTurn.userPick(129); }},
+        {"a history box", [](WindowModel& w) { w.txtTurnScore[7].setText("5"); }},
+        {"the growth override", [](WindowModel& w) { w.txtOvrGrowth.setText("0.1"); }},
+        {"the maximum score", [](WindowModel& w) { w.txtMaxScore.setText("6001"); }},
+        {"an override date", [](WindowModel& w) { w.ddSpace.userPick(200); }},
+        {"a finish date", [](WindowModel& w) { w.dd100KFinish.userPick(500); }},
+    };
+    EXPECT_FALSE(program->resultsOutOfDate());  // nothing calculated yet
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        window().txtScore.setText("1000");
+        window().cmdCalc.click();
+        ASSERT_FALSE(program->resultsOutOfDate());
+        const std::string shown = window().lblConquestScore.caption();
+        c.change(window());
+        EXPECT_TRUE(program->resultsOutOfDate());
+        EXPECT_EQ(window().lblConquestScore.caption(), shown);
+        for (const char* result :
+             {"lblBaseScore", "lblGrowth", "lblConquestScore", "lblSpaceScore"}) {
+            const ControlHelp help = controlHelp(*program, controlSpec(result));
+            EXPECT_TRUE(help.outOfDate) << result;
+            EXPECT_TRUE(help.toolTip.starts_with(kOutOfDate)) << result;
+            EXPECT_TRUE(help.description.starts_with(kOutOfDate)) << result;
+        }
+        window().cmdCalc.click();
+        EXPECT_FALSE(program->resultsOutOfDate());
+    }
+
+    // Back as it was: the results match the inputs again. A refused Calculate changes nothing.
+    SetUp();
+    window().txtScore.setText("1000");
+    window().cmdCalc.click();
+    window().optFinal.choose();
+    EXPECT_TRUE(program->resultsOutOfDate());
+    window().optBase.choose();
+    EXPECT_FALSE(program->resultsOutOfDate());
+    window().txtMaxScore.setText("0");
+    window().cmdCalc.click();
+    EXPECT_TRUE(program->resultsOutOfDate());
+}
+
+// An empty history box shows its place in the reading order: down each column.
+TEST_F(ControlHelpTest, EachHistoryBoxShowsItsPlaceInTheReadingOrder) {
+    for (int box = 0; box < kHistoryBoxes; ++box) {
+        const std::string name = "txtTurnScore(" + std::to_string(box) + ")";
+        EXPECT_EQ(controlHelp(*program, controlSpec(name)).placeholder, std::to_string(box + 1));
+    }
+    EXPECT_EQ(controlHelp(*program, controlSpec("txtScore")).placeholder, "");
+}
+
+}  // namespace
+}  // namespace ombrel
