@@ -1,11 +1,13 @@
 # Runs PROGRAM with ARGS (a ;-list) with no display at all and checks its exit status (STATUS),
 # that its standard output matches OUT and that its standard error matches ERR (default: empty).
-#   cmake -DPROGRAM=p -DARGS=--help -DSTATUS=0 -DOUT=regex [-DERR=regex] -P HelpAndVersion.cmake
+# A program built for another system runs through EMULATOR.
+#   cmake -DPROGRAM=p -DARGS=--help -DSTATUS=0 -DOUT=regex [-DERR=regex] [-DEMULATOR=e]
+#         -P HelpAndVersion.cmake
 if(NOT DEFINED ERR)
     set(ERR "^$")
 endif()
 execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
-                        QT_QPA_PLATFORM=xcb ${PROGRAM} ${ARGS}
+                        QT_QPA_PLATFORM=xcb ${EMULATOR} ${PROGRAM} ${ARGS}
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
 if(NOT status STREQUAL "${STATUS}")
     message(FATAL_ERROR "${PROGRAM} ${ARGS}: status ${status}, not ${STATUS}\n${out}\n${err}")
