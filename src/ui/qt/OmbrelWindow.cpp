@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCompleter>
-#include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,6 +18,7 @@
 #include <utility>
 
 #include "gamedata/TextEncoding.h"
+#include "platform/SystemText.h"
 #include "ui/ControlHelp.h"
 #include "ui/NoteText.h"
 #include "ui/TextLines.h"
@@ -786,8 +786,9 @@ void OmbrelWindow::pressEscape() {
 
 void OmbrelWindow::showHelp() {
     if (help_ == nullptr) {
-        help_ =
-            new HelpWindow(*this, QFile::decodeName(program_.code.gameDataFile().native().c_str()));
+        // The path as the data file's messages show it.
+        const std::string dataFile = displayText(pathText(program_.code.gameDataFile()));
+        help_ = new HelpWindow(*this, QString::fromStdString(dataFile));
     }
     help_->show();
     help_->raise();
