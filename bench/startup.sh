@@ -25,23 +25,13 @@ probe=$build/bench/startup/ombrel-startup-probe
 empty=$build/bench/startup/ombrel-empty-window
 
 work=$(mktemp -d)
-xvfb=
+source scripts/private-display.sh
 cleanup() {
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+    stop_private_display
     rm -rf "$work"
 }
 trap cleanup EXIT
-
-# A display of our own, which Xvfb names once it is ready.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || { echo "startup.sh: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$(cat "$work/display")
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+start_private_display "$work" 1024x768x24
 
 # The program reads VRAL.dat beside itself: one copy beside the sample file, one beside the
 # generated file.

@@ -93,7 +93,7 @@ run=$build/wine/run  # the build's own Wine prefix, with the MinGW and Qt DLLs o
 # ---------------------------------------------------------------------------------------------
 # A private X display for Wine's windows, and a prefix made before anything runs in it.
 work=$(mktemp -d)
-xvfb=
+source scripts/private-display.sh
 # Ends every program in the build's Wine prefix.
 stop_wine() {
     WINEPREFIX=$build/wine/prefix wineserver -k 2>/dev/null || true
@@ -108,19 +108,11 @@ start_wine() {
 }
 cleanup() {
     stop_wine
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+    stop_private_display
     rm -rf "$work"
 }
 trap cleanup EXIT
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || { echo "windows.sh: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$(cat "$work/display")
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+start_private_display "$work" 1280x1024x24
 start_wine
 
 # ---------------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <exception>
 #include <memory>
 #include <new>
 #include <optional>
@@ -185,6 +186,10 @@ class ScenarioRunner {
                 runLine(line, lineNumber);
             } catch (const ScriptError& error) {
                 err_ << "line " << lineNumber << ": " << error.what << '\n';
+                return kScenarioError;
+            } catch (const std::exception& failure) {
+                // The driver could not act as the line says (the real window's driver).
+                err_ << "line " << lineNumber << ": " << failure.what() << '\n';
                 return kScenarioError;
             }
         }
