@@ -217,7 +217,7 @@ OmbrelWindow::OmbrelWindow(OmbrelProgram& program, QWidget* parent)
     connectSinks();
     refresh();
     fitTextsToBoxes();
-    // Once more in the fonts just chosen: whether a list shows its text whole depends on them.
+    // In the fonts just chosen.
     for (Binding& binding : bindings_) {
         mirrorHelp(binding);
     }
@@ -530,6 +530,11 @@ void OmbrelWindow::refresh() {
 }
 
 void OmbrelWindow::mirrorHelp(Binding& binding) {
+    // Not before the window's font is chosen: whether a list shows its text whole depends on
+    // it, and the constructor gives every control its help once it is.
+    if (textFitting_ == nullptr) {
+        return;
+    }
     const ControlHelp help = controlHelp(program_, *binding.design);
     QWidget* shown = binding.widget;
 
@@ -542,11 +547,7 @@ void OmbrelWindow::mirrorHelp(Binding& binding) {
             toolTip = toolTip.isEmpty() ? whole : whole + "\n\n" + toolTip;
         }
     }
-    if (textFitting_ != nullptr) {
-        textFitting_->setToolTip(shown, toolTip);
-    } else if (shown->toolTip() != toolTip) {
-        shown->setToolTip(toolTip);
-    }
+    textFitting_->setToolTip(shown, toolTip);
 
     // While a note stands beside the control, its description is the note: a screen reader does
     // not read a note that pops up, but reads the description of the control with the focus,
