@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Ombrel for Windows, built, checked under Wine and packed, on Debian 12:
 #  1. cross-builds Qt 6.4.2 (qtbase) from Debian's own source package with MinGW-w64, once, into
-#     a cache folder outside the repository (about 40 minutes on two cores);
+#     a cache folder outside the repository (about half an hour on two cores);
 #  2. builds ombrel.exe, the window mode of ombrel-scenario.exe and the window tests against it
 #     (the windows-window preset);
 #  3. runs every test of that build under Wine, on a private Xvfb display with Qt's windows
@@ -53,7 +53,9 @@ build_qt() {
     (cd "$src" && apt-get source -qq --download-only qt6-base >/dev/null 2>&1)
     local dsc
     dsc=$(ls "$src"/qt6-base_*.dsc)
-    (cd "$src" && dpkg-source -x "$dsc" qtbase >/dev/null)
+    # apt checked the files against Debian's signed lists; dpkg-source's own notes go to a log.
+    (cd "$src" && dpkg-source -x "$dsc" qtbase >"$src/extract.log" 2>&1) ||
+        { cat "$src/extract.log" >&2; exit 1; }
     basename "$dsc" .dsc | sed 's/^qt6-base_//' >"$windows/qt-source-version"
     cp cmake/mingw-w64-x86_64.cmake "$windows/toolchain.cmake"
 
@@ -68,7 +70,7 @@ build_qt() {
         -qt-host-path /usr -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$windows/toolchain.cmake" \
         -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake) >"$build/configure.log" 2>&1 ||
         { tail -40 "$build/configure.log" >&2; exit 1; }
-    say "building qtbase (about 40 minutes on two cores; log in $build/build.log)"
+    say "building qtbase (about half an hour on two cores; log in $build/build.log)"
     local started=$SECONDS
     ninja -C "$build" >"$build/build.log" 2>&1 || { tail -40 "$build/build.log" >&2; exit 1; }
     ninja -C "$build" install >"$build/install.log" 2>&1
