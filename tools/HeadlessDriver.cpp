@@ -1,7 +1,9 @@
 #include "HeadlessDriver.h"
 
 #include "ProgramState.h"
+#include "calendar/TurnCalendar.h"
 #include "gamedata/TextEncoding.h"
+#include "ui/AccessibleText.h"
 #include "ui/ControlHelp.h"
 #include "ui/Layout.h"
 
@@ -64,6 +66,27 @@ int HeadlessDriver::itemCount(std::string_view list) {
 ScenarioDriver::Explanation HeadlessDriver::explain(std::string_view name) {
     const ControlHelp help = controlHelp(program_, controlSpec(name));
     return {help.toolTip, help.placeholder};
+}
+
+std::optional<ScenarioDriver::ShownPlan> HeadlessDriver::plan(std::string_view resultLabel) {
+    const FinishPlan* plan = program_.finishPlan();
+    if (plan == nullptr) {
+        return std::nullopt;
+    }
+    const std::size_t row = victoryTableCell(resultLabel)->row;
+    const auto rowAt = [&](int turn) {
+        const std::optional<int64_t> estimate = plan->estimate(row, turn);
+        return PlanRow{turn, program_.code.TurnDates.at(static_cast<std::size_t>(turn)),
+                       estimate ? std::to_string(*estimate) : std::string()};
+    };
+    ShownPlan shown;
+    for (int turn = plan->firstTurn; turn <= kLastTurn; ++turn) {
+        shown.rows.push_back(rowAt(turn));
+    }
+    if (const std::optional<int16_t> best = plan->conditions[row].bestTurn) {
+        shown.best = rowAt(*best);
+    }
+    return shown;
 }
 
 void HeadlessDriver::actionBegins() {

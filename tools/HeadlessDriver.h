@@ -24,6 +24,7 @@ class HeadlessDriver : public ScenarioDriver {
     int itemCount(std::string_view list) override;
     std::string value(std::string_view name) override;
     Explanation explain(std::string_view name) override;
+    std::optional<ShownPlan> plan(std::string_view resultLabel) override;
     bool ended() const override { return ended_; }
 
   private:

@@ -55,6 +55,19 @@ class ScenarioDriver {
         std::string placeholder;
     };
     virtual Explanation explain(std::string_view name) = 0;
+    // The finish plan of a result label's condition, as the window shows it: the estimate at
+    // each finish turn ("" where it has none) and the best finish; nothing before any
+    // calculation.
+    struct PlanRow {
+        int turn = 0;
+        std::string date;
+        std::string estimate;
+    };
+    struct ShownPlan {
+        std::vector<PlanRow> rows;
+        std::optional<PlanRow> best;
+    };
+    virtual std::optional<ShownPlan> plan(std::string_view resultLabel) = 0;
     // True once the program has ended.
     virtual bool ended() const = 0;
 };

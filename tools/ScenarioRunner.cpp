@@ -13,6 +13,7 @@
 
 #include "HeadlessDriver.h"
 #include "gamedata/TextEncoding.h"
+#include "ui/AccessibleText.h"
 #include "ui/Layout.h"
 
 namespace ombrel {
@@ -234,6 +235,13 @@ class ScenarioRunner {
                 out_ << "placeholder\t" << explanation.placeholder << '\n';
             }
             out_ << "end\n";
+        } else if (command == "plan") {
+            const std::string_view name = requireArgument(command, rest);
+            const auto cell = victoryTableCell(name);
+            if (!cell || cell->column != VictoryColumn::EstimatedScore) {
+                throw ScriptError{"plan: unknown result label \"" + std::string(name) + "\""};
+            }
+            printPlan(driver_.plan(name));
         } else if (command == "pick") {
             const auto [name, index] = splitWord(requireArgument(command, rest));
             requireList(name, command, false);
@@ -278,6 +286,29 @@ class ScenarioRunner {
         } else {
             throw ScriptError{"unknown command \"" + std::string(command) + "\""};
         }
+    }
+
+    // One line a finish turn, TURN<TAB>DATE<TAB>ESTIMATE with "-" for none, then the best
+    // finish (or "best<TAB>none") and "end"; "none" and "end" before any calculation.
+    void printPlan(const std::optional<ScenarioDriver::ShownPlan>& plan) {
+        if (!plan) {
+            out_ << "none\nend\n";
+            return;
+        }
+        const auto line = [&](const ScenarioDriver::PlanRow& row) {
+            out_ << row.turn << '\t' << escapedValue(row.date) << '\t'
+                 << (row.estimate.empty() ? std::string("-") : escapedValue(row.estimate)) << '\n';
+        };
+        for (const ScenarioDriver::PlanRow& row : plan->rows) {
+            line(row);
+        }
+        out_ << "best\t";
+        if (plan->best) {
+            line(*plan->best);
+        } else {
+            out_ << "none\n";
+        }
+        out_ << "end\n";
     }
 
     static std::string_view requireArgument(std::string_view command,

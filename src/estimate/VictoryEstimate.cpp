@@ -1,5 +1,6 @@
 #include "estimate/VictoryEstimate.h"
 
+#include "estimate/ConditionEstimate.h"
 #include "estimate/NumberText.h"
 
 #include <cmath>
@@ -111,68 +112,34 @@ std::string_view beyond(std::string_view numberText) {
     return beyond(numberText.starts_with('-') ? -1.0 : 1.0);
 }
 
-struct Projection {
-    int32_t roundedDownBase;
-    double rate;
-    bool rateIsTyped;
-    bool project;  // Base mode
-    int16_t currentTurn;
-};
-
-std::expected<EstimateParts, CalculationFault> conditionEstimate(const Projection& projection,
-                                                                 int32_t maxScore,
+// One condition's estimate at its own finish turn, or the refusal that names what to change.
+std::expected<EstimateParts, CalculationFault> conditionEstimate(const ProjectionStart& start,
+                                                                 bool rateIsTyped, int32_t maxScore,
                                                                  const ConditionLists& lists,
                                                                  int16_t overrideTurn,
                                                                  int16_t finishTurn) {
-    EstimateParts parts;
-    parts.roundedDownBase = projection.roundedDownBase;
-    parts.maxScore = maxScore;
-    parts.overrideTurn = overrideTurn;
-    parts.finishTurn = finishTurn;
-    parts.conquest = lists.conquest;
-    int32_t projected = projection.roundedDownBase;
-    bool projectedOnce = false;
-    if (projection.project) {
-        // The rate applies to the base score, not the running projection; rounding every pass.
-        const double increment = static_cast<double>(projection.roundedDownBase) * projection.rate;
-        parts.increment = increment;
-        for (int turn = projection.currentTurn + 1; turn <= finishTurn; ++turn) {
-            const auto next = roundToInt32(increment + static_cast<double>(projected));
-            if (!next) {
-                return faultAt(projection.rateIsTyped ? "txtOvrGrowth" : "txtScore",
-                               "the score grown to the " + std::string(lists.name) +
-                                   " finish date is " + std::string(beyond(increment)));
-            }
-            projected = *next;
-            projectedOnce = true;
-            ++parts.passes;
-        }
+    ScoreProjection projection(start);
+    if (!projection.advanceTo(finishTurn)) {
+        return faultAt(rateIsTyped ? "txtOvrGrowth" : "txtScore",
+                       "the score grown to the " + std::string(lists.name) + " finish date is " +
+                           std::string(beyond(projection.increment())));
     }
-    parts.projected = projected;
-    const auto scaled = narrowed<int32_t>(int64_t{projected} * kShareScale);
-    if (!scaled) {
+    auto parts = estimateAtFinish(projection, maxScore, lists.conquest, overrideTurn, finishTurn);
+    if (parts) {
+        return *parts;
+    }
+    if (parts.error() == EstimateProblem::ShareBeyond32Bits) {
+        const bool projectedOnce = projection.passes() > 0;
         const std::string score =
             projectedOnce ? "the score grown to the " + std::string(lists.name) + " finish date"
                           : std::string("the base score");
-        return faultAt(projectedOnce && projection.rateIsTyped ? "txtOvrGrowth" : "txtScore",
+        return faultAt(projectedOnce && rateIsTyped ? "txtOvrGrowth" : "txtScore",
                        score + " must lie between -" + std::to_string(kLargestProjectedScore) +
                            " and " + std::to_string(kLargestProjectedScore));
     }
-    const double numerator = lists.conquest ? finishTurn : overrideTurn;
-    const double denominator = lists.conquest ? overrideTurn : finishTurn;
-    if (denominator == 0.0) {
-        return faultAt(lists.conquest ? lists.overrideList : lists.finishList,
-                       lists.conquest ? "the conquest override must not be the first turn, 4000 BC"
-                                      : "the finish date must not be the first turn, 4000 BC");
-    }
-    parts.share = static_cast<double>(*scaled) / static_cast<double>(maxScore);
-    parts.factor = (numerator * kRatioWeight) / denominator + 1.0;
-    parts.curve =
-        (1.0 - std::sin(static_cast<double>(finishTurn) / kTurnsPerRadian - kCurveShift)) *
-        kCurveScale;
-    parts.finishTerm = parts.factor * parts.curve;
-    parts.estimate = parts.share + parts.finishTerm;
-    return parts;
+    return faultAt(lists.conquest ? lists.overrideList : lists.finishList,
+                   lists.conquest ? "the conquest override must not be the first turn, 4000 BC"
+                                  : "the finish date must not be the first turn, 4000 BC");
 }
 
 }  // namespace
@@ -231,11 +198,11 @@ std::expected<std::optional<CalculationResults>, CalculationFault> calculate(
         return faultAt("txtMaxScore", "the maximum score must not be 0");
     }
 
-    const Projection projection{*roundedDownBase, results.rate, !in.overrideGrowth.empty(),
-                                !in.finalMode, in.currentTurn};
+    const ProjectionStart start{*roundedDownBase, results.rate, !in.finalMode, in.currentTurn};
     for (std::size_t row = 0; row < kConditions.size(); ++row) {
-        auto parts = conditionEstimate(projection, *maxScore, kConditions[row],
-                                       in.overrideTurns[row], in.finishTurns[row]);
+        auto parts =
+            conditionEstimate(start, !in.overrideGrowth.empty(), *maxScore, kConditions[row],
+                              in.overrideTurns[row], in.finishTurns[row]);
         if (!parts) {
             return Fault(std::move(parts.error()));
         }

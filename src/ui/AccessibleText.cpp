@@ -158,6 +158,14 @@ std::optional<VictoryTableCell> victoryTableCell(std::string_view controlName) {
     return std::nullopt;
 }
 
+std::string_view victoryTableControl(VictoryTableCell cell) {
+    return kVictoryTable.at(cell.row).controls.at(static_cast<std::size_t>(cell.column));
+}
+
+std::string_view spokenConditionName(std::size_t row) {
+    return kVictoryTable.at(row).condition;
+}
+
 std::string_view captionBeside(std::string_view controlName) {
     for (const VictoryTableRow& row : kVictoryTable) {
         for (const auto& [caption, value] : kCaptionedColumns) {

@@ -48,5 +48,9 @@ struct VictoryTableCell {
     VictoryColumn column;
 };
 std::optional<VictoryTableCell> victoryTableCell(std::string_view controlName);
+// The name of the control in a cell of the victory table ("lblSpaceScore").
+std::string_view victoryTableControl(VictoryTableCell cell);
+// A row's condition as speech says it: "Conquest", "Cultural 100K", "Space Race".
+std::string_view spokenConditionName(std::size_t row);
 
 }  // namespace ombrel

@@ -9,6 +9,7 @@
 #include "calendar/TurnCalendar.h"
 #include "estimate/NumberText.h"
 #include "ui/AccessibleText.h"
+#include "ui/PlanText.h"
 #include "ui/ResultExplanation.h"
 #include "ui/TextLines.h"
 
@@ -144,6 +145,8 @@ ControlHelp resultHelp(const OmbrelProgram& program, std::string_view name,
              estimateExplanation(*inputs, *results, cell->row, program.code.TurnDates)) {
             lines.push_back(std::move(line));
         }
+        lines.push_back(bestFinishLine(*program.finishPlan(), cell->row,
+                                       inputs->finishTurns[cell->row], program.code.TurnDates));
     }
     if (program.resultsOutOfDate()) {
         help.outOfDate = true;

@@ -101,6 +101,9 @@ constexpr std::array<ControlSpec, 82> kControls{{
 }};
 // clang-format on
 
+constexpr ControlSpec kPlanButton{
+    "cmdPlan", ControlKind::CommandButton, "", {6120, 960, 855, 255}, "&Plan\u2026", 82};
+
 }  // namespace
 
 const WindowSpec& windowSpec() {
@@ -118,6 +121,10 @@ const ControlSpec& controlSpec(std::string_view name) {
         }
     }
     throw std::out_of_range("no control is named " + std::string(name));
+}
+
+const ControlSpec& planButtonSpec() {
+    return kPlanButton;
 }
 
 }  // namespace ombrel

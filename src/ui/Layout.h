@@ -72,4 +72,8 @@ std::span<const ControlSpec> windowLayout();
 // The control named `name`; throws std::out_of_range for an unknown name.
 const ControlSpec& controlSpec(std::string_view name);
 
+// A button beyond the design, in the free space under "Cancel" and last in the Tab order: it
+// opens the finish plan. Not one of the 82: the window model holds no state for it.
+const ControlSpec& planButtonSpec();
+
 }  // namespace ombrel

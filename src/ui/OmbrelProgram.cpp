@@ -209,6 +209,16 @@ bool OmbrelProgram::resultsOutOfDate() const {
     return shown_ && !(readInputs() == shown_->inputs);
 }
 
+const FinishPlan* OmbrelProgram::finishPlan() const {
+    if (!shown_) {
+        return nullptr;
+    }
+    if (!plan_) {
+        plan_ = planFinishes(shown_->inputs, shown_->results);
+    }
+    return &*plan_;
+}
+
 void OmbrelProgram::cmdCalcClick() {
     WindowModel& w = fOmbrel;
     CalculationInputs inputs = readInputs();
@@ -244,6 +254,8 @@ void OmbrelProgram::cmdCalcClick() {
     }
     inputs.shownGrowth = w.lblGrowth.caption();
     shown_ = ShownCalculation{std::move(inputs), std::move(**results)};
+    plan_.reset();
+    ++calculationCount_;
 
     // Not a refusal: the calculation ran, but the user may have meant scores it never read.
     const UnreadHistory unread = unreadHistoryBoxes(shown_->inputs.history);

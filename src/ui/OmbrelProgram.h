@@ -9,12 +9,14 @@
 // A view (the Qt window, the scenario runner, a test) drives the model as a user would and
 // mirrors it; it never runs a handler itself. Each instance is a fresh program.
 
+#include <cstdint>
 #include <expected>
 #include <filesystem>
 #include <optional>
 #include <string_view>
 #include <vector>
 
+#include "estimate/FinishPlan.h"
 #include "estimate/VictoryEstimate.h"
 #include "gamedata/GameDataReader.h"
 #include "ui/Code.h"
@@ -53,6 +55,13 @@ class OmbrelProgram {
     // True when the window shows results and an input the calculation reads has changed since
     // they were calculated: the next Calculate would read other inputs. The results stay.
     bool resultsOutOfDate() const;
+    // The finish plan of the shown results: for each condition, the estimate at every finish
+    // turn from the current turn on, all else as that calculation had it. Nothing before the
+    // first Calculate that wrote results; out of date with them. Worked out when first asked
+    // for, so a Calculate costs no more when no one looks at the plan.
+    const FinishPlan* finishPlan() const;
+    // Counts the calculations carried out, for the views that follow the shown results.
+    std::uint64_t calculationCount() const { return calculationCount_; }
 
   private:
     struct ShownCalculation {
@@ -70,6 +79,8 @@ class OmbrelProgram {
     void cmdCancelClick();
 
     std::optional<ShownCalculation> shown_;
+    mutable std::optional<FinishPlan> plan_;  // of shown_, once asked for
+    std::uint64_t calculationCount_ = 0;
     // A finish guard runs once more inside itself; only the outer run says why it beeped.
     int finishGuardDepth_ = 0;
     bool movingUpToTurn_ = false;  // the current-turn handler is moving a finish list

@@ -36,7 +36,8 @@ std::vector<std::string> tabStops(const std::string& chosenOption) {
     for (int i = 0; i < 20; ++i) {
         stops.push_back("txtTurnScore(" + std::to_string(i) + ")");
     }
-    stops.insert(stops.end(), {"txtOvrGrowth", "cmdCalc", "cmdCancel"});
+    // The plan's button comes last, after the design's stops.
+    stops.insert(stops.end(), {"txtOvrGrowth", "cmdCalc", "cmdCancel", "cmdPlan"});
     return stops;
 }
 

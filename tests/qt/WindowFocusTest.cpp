@@ -39,7 +39,7 @@ TEST_F(WindowFocus, EveryTabStopShowsWhenItHasTheFocus) {
         EXPECT_NE(look(shown), focused) << "the focus leaves no mark";
         ++stops;
     } while (focusName() != "ddTurn" && stops < 100);
-    EXPECT_EQ(stops, 40);  // every stop once, the option group as one
+    EXPECT_EQ(stops, 41);  // every stop once, the option group as one, and the plan's button
 }
 
 // The four looks of a command button, as the window's style draws them with the same caption.
@@ -72,10 +72,12 @@ TEST_F(WindowFocus, AFocusedButtonLooksUnlikeTheDefaultButtonAndAnUnfocusedOne) 
     EXPECT_NE(focusedDefault, plain);
     EXPECT_NE(asDefault, plain);
 
-    // And in the window: Shift+Tab from the first stop focuses Cancel, which then looks
-    // neither as it did nor like Calculate.
+    // And in the window: Shift+Tab from the plan's button, the last stop, focuses Cancel,
+    // which then looks neither as it did nor like Calculate.
     const QImage cancelBefore = look(widget("cmdCancel"));
     focus("ddTurn");
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(focusName(), "cmdPlan");
     press(Qt::Key_Tab, Qt::ShiftModifier);
     ASSERT_EQ(focusName(), "cmdCancel");
     EXPECT_NE(look(widget("cmdCancel")), cancelBefore);

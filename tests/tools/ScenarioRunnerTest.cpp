@@ -75,6 +75,7 @@ TEST(ScenarioRunnerTest, ExplainSaysHowAnEstimateWasReached) {
               "tooltip\tfalls with a later finish turn)\n"
               "tooltip\tFinish term: 1.18 x 4587.57 = 5413.33\n"
               "tooltip\tEstimate: 4533.33 + 5413.33 = 9946.67, shown as 9947\n"
+              "tooltip\tFinish plan: the best finish date is 10 AD, for 11791\n"
               "end\n"
               "tooltip\tEstimated Brell score for cultural 20K: the share term plus the\n"
               "tooltip\tfinish term\n"
@@ -88,6 +89,7 @@ TEST(ScenarioRunnerTest, ExplainSaysHowAnEstimateWasReached) {
               "tooltip\tfalls with a later finish turn)\n"
               "tooltip\tFinish term: 1.125 x 4587.57 = 5161.02\n"
               "tooltip\tEstimate: 4533.33 + 5161.02 = 9694.35, shown as 9694\n"
+              "tooltip\tFinish plan: the best finish date is 10 AD, for 13824\n"
               "end\n"
               "tooltip\tOut of date: an input has changed since Calculate, which would\n"
               "tooltip\tnow give other results\n"
@@ -120,6 +122,10 @@ TEST(ScenarioRunnerTest, ExitStatusAndDiagnostics) {
         {"unknown name in explain", "explain beeps\n", kScenarioError, "",
          "line 1: explain: unknown control \"beeps\"\n"},
         {"no note", "expect note\n", kScenarioPassed, "", ""},
+        {"no plan before a calculation", "plan lblSpaceScore\n", kScenarioPassed, "none\nend\n",
+         ""},
+        {"a plan is of a result label", "plan ddSpaceFinish\n", kScenarioError, "",
+         "line 1: plan: unknown result label \"ddSpaceFinish\"\n"},
         {"a label is no list", "pick lblConquest 3\n", kScenarioError, "",
          "line 1: pick: unknown drop-down list \"lblConquest\"\n"},
         {"ddTurn has no edit field", "edit ddTurn 10 AD\n", kScenarioError, "",

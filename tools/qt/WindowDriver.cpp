@@ -19,8 +19,11 @@
 #include "ProgramState.h"
 #include "ScenarioRunner.h"
 #include "gamedata/TextEncoding.h"
+#include "ui/AccessibleText.h"
 #include "ui/TextLines.h"
 #include "ui/qt/OmbrelWindow.h"
+#include "ui/qt/PlanTableModel.h"
+#include "ui/qt/PlanWindow.h"
 #include "ui/qt/TextFitting.h"
 #include "ui/qt/WindowNote.h"
 
@@ -248,6 +251,32 @@ ScenarioDriver::Explanation WindowDriver::explain(std::string_view name) {
         }
     }
     return {toolTip.toStdString(), placeholder};
+}
+
+std::optional<ScenarioDriver::ShownPlan> WindowDriver::plan(std::string_view resultLabel) {
+    // Read from the plan window's table, as it would show it when opened.
+    const PlanTableModel& table = window_->planWindow().table();
+    if (table.rowCount() == 0) {
+        return std::nullopt;
+    }
+    const int column = 1 + static_cast<int>(victoryTableCell(resultLabel)->row);
+    const QComboBox& turns = widget<QComboBox>("ddTurn");
+    ShownPlan shown;
+    for (int row = 0; row < table.rowCount(); ++row) {
+        const QString date = table.data(table.index(row, 0), Qt::DisplayRole).toString();
+        const QModelIndex cell = table.index(row, column);
+        const QString estimate = table.data(cell, Qt::DisplayRole).toString();
+        const PlanRow shownRow{turns.findText(date, Qt::MatchExactly), date.toStdString(),
+                               estimate == QChar(PlanTableModel::kNoEstimate)
+                                   ? std::string()
+                                   : estimate.toStdString()};
+        // The best finish is the bold one.
+        if (table.data(cell, Qt::FontRole).value<QFont>().bold()) {
+            shown.best = shownRow;
+        }
+        shown.rows.push_back(shownRow);
+    }
+    return shown;
 }
 
 int runScenarioInWindow(const std::filesystem::path& dataFile, std::istream& script,

@@ -22,11 +22,13 @@
 #include "ui/ControlHelp.h"
 #include "ui/NoteText.h"
 #include "ui/TextLines.h"
-#include "ui/qt/HelpWindow.h"
 #include "ui/qt/FontChangeWatch.h"
+#include "ui/qt/HelpWindow.h"
 #include "ui/qt/ListItemsModel.h"
 #include "ui/qt/ListWheelGuard.h"
+#include "ui/qt/PlanButton.h"
 #include "ui/qt/TextFitting.h"
+#include "ui/qt/UserActionFilter.h"
 #include "ui/qt/WindowAccessibility.h"
 #include "ui/qt/WindowFont.h"
 #include "ui/qt/WindowNote.h"
@@ -123,82 +125,6 @@ void giveEditField(QComboBox& list, QCompleter& standIn) {
 
 }  // namespace
 
-// Every user action that reaches the window passes here first, ahead of the widget it is for:
-// it begins with the note going. Enter, Esc and F1 take their roles here for the whole window:
-// QPushButton's default role works only in dialogs, and a shortcut would also fire after an open
-// drop-down had used the key to close itself.
-class OmbrelWindow::UserActionFilter : public QObject {
-  public:
-    explicit UserActionFilter(OmbrelWindow& window) : QObject(&window), window_(window) {}
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        const QEvent::Type type = event->type();
-        // A key begins with its shortcut override: an open list picks on it already.
-        if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress &&
-            type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
-            type != QEvent::Wheel) {
-            return false;
-        }
-        const auto* target = qobject_cast<QWidget*>(watched);
-        if (target == nullptr || !window_.owns(target)) {
-            return false;
-        }
-        if (type != QEvent::KeyPress) {
-            if (isFirstDelivery(*target, *event)) {
-                window_.userActionBegins(type);
-            }
-            return false;
-        }
-        if (QApplication::activePopupWidget() != nullptr || target->window() != &window_) {
-            return false;
-        }
-        switch (static_cast<QKeyEvent*>(event)->key()) {
-            case Qt::Key_Return:
-            case Qt::Key_Enter:
-                window_.pressEnter();
-                return true;
-            case Qt::Key_Escape:
-                window_.pressEscape();
-                return true;
-            case Qt::Key_F1:
-                window_.showHelp();
-                return true;
-            default:
-                return false;
-        }
-    }
-
-  private:
-    // An input event that its first receiver leaves unaccepted goes on to that receiver's
-    // parents, and passes here again each time; only its first delivery begins an action.
-    bool isFirstDelivery(const QWidget& target, const QEvent& event) {
-        if (event.type() == QEvent::ShortcutOverride) {
-            // Sent first to the widget with the focus, an open list's included.
-            return &target == QApplication::focusWidget();
-        }
-        // A mouse press or a wheel turn goes to each parent as a copy with the same time and
-        // place.
-        const auto& pointer = static_cast<const QSinglePointEvent&>(event);
-        const PointerAction action{event.type(), pointer.timestamp(), pointer.globalPosition()};
-        if (lastPointerAction_ == action) {
-            return false;
-        }
-        lastPointerAction_ = action;
-        return true;
-    }
-
-    struct PointerAction {
-        QEvent::Type type;
-        quint64 timestamp;
-        QPointF place;
-        friend bool operator==(const PointerAction&, const PointerAction&) = default;
-    };
-
-    OmbrelWindow& window_;
-    std::optional<PointerAction> lastPointerAction_;
-};
-
 OmbrelWindow::OmbrelWindow(OmbrelProgram& program, QWidget* parent)
     : QWidget(parent), program_(program), model_(program.fOmbrel) {
     const WindowSpec& window = windowSpec();
@@ -211,8 +137,9 @@ OmbrelWindow::OmbrelWindow(OmbrelProgram& program, QWidget* parent)
     for (std::size_t i = 0; i < bindings_.size(); ++i) {
         connectUserEvents(i);
     }
-    setUpFocusOrder();
+    QWidget& lastTabStop = setUpFocusOrder();
     setUpAccessibility(*this, model_);
+    plan_ = new PlanButton(*this, lastTabStop, program_);
     note_ = new WindowNote(*this);
     connectSinks();
     refresh();
@@ -227,8 +154,10 @@ OmbrelWindow::OmbrelWindow(OmbrelProgram& program, QWidget* parent)
     });
     new FontChangeWatch(*this, [this] { chooseFontAgain(); });
 
-    userActions_ = new UserActionFilter(*this);
-    qApp->installEventFilter(userActions_);
+    userActions_ =
+        new UserActionFilter({*this, [this](const QWidget& widget) { return owns(&widget); },
+                              [this](QEvent::Type type) { userActionBegins(type); },
+                              [this](int key) { return keyRole(key); }});
 
     if (QWidget* first = widget("ddTurn")) {
         first->setFocus(Qt::OtherFocusReason);
@@ -236,11 +165,10 @@ OmbrelWindow::OmbrelWindow(OmbrelProgram& program, QWidget* parent)
 }
 
 OmbrelWindow::~OmbrelWindow() {
+    // No user action reaches a window that is going.
+    delete userActions_;
     model_.focusSink = nullptr;
     model_.endProgramSink = nullptr;
-    if (QCoreApplication* application = QCoreApplication::instance()) {
-        application->removeEventFilter(userActions_);
-    }
 }
 
 void OmbrelWindow::createWidgets() {
@@ -400,7 +328,7 @@ void OmbrelWindow::connectUserEvents(std::size_t bindingIndex) {
     }
 }
 
-void OmbrelWindow::setUpFocusOrder() {
+QWidget& OmbrelWindow::setUpFocusOrder() {
     std::vector<const ControlSpec*> stops;
     for (const Binding& binding : bindings_) {
         if (takesFocus(binding.design->kind)) {
@@ -412,6 +340,7 @@ void OmbrelWindow::setUpFocusOrder() {
     for (std::size_t i = 1; i < stops.size(); ++i) {
         setTabOrder(widget(stops[i - 1]->name), widget(stops[i]->name));
     }
+    return *widget(stops.back()->name);
 }
 
 void OmbrelWindow::connectSinks() {
@@ -527,6 +456,9 @@ void OmbrelWindow::refresh() {
         mirrorHelp(binding);
     }
     mirrorNote();
+    if (plan_ != nullptr) {
+        plan_->refresh();
+    }
 }
 
 void OmbrelWindow::mirrorHelp(Binding& binding) {
@@ -766,6 +698,10 @@ bool OmbrelWindow::commitEditField(Binding& binding) {
 }
 
 void OmbrelWindow::pressEnter() {
+    if (QApplication::focusWidget() == &plan_->button()) {
+        showPlan();
+        return;
+    }
     Binding* focused = bindingOf(QApplication::focusWidget());
     if (focused != nullptr) {
         if (auto* const* button = std::get_if<CommandButton*>(&focused->control)) {
@@ -779,6 +715,26 @@ void OmbrelWindow::pressEnter() {
         }
     }
     perform([&] { model_.cmdCalc.click(); });
+}
+
+bool OmbrelWindow::keyRole(int key) {
+    switch (key) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            pressEnter();
+            return true;
+        case Qt::Key_Escape:
+            pressEscape();
+            return true;
+        case Qt::Key_F1:
+            showHelp();
+            return true;
+        case Qt::Key_F2:
+            showPlan();
+            return true;
+        default:
+            return false;
+    }
 }
 
 void OmbrelWindow::pressEscape() {
@@ -796,6 +752,14 @@ void OmbrelWindow::showHelp() {
     help_->activateWindow();
 }
 
+void OmbrelWindow::showPlan() {
+    plan_->open();
+}
+
+PlanWindow& OmbrelWindow::planWindow() {
+    return plan_->window();
+}
+
 void OmbrelWindow::moveFocusTo(std::string_view controlName) {
     if (QWidget* target = widget(controlName)) {
         target->setFocus(Qt::OtherFocusReason);
@@ -807,6 +771,9 @@ QWidget* OmbrelWindow::widget(std::string_view name) const {
         if (binding.design->name == name) {
             return binding.widget;
         }
+    }
+    if (plan_ != nullptr && name == planButtonSpec().name) {
+        return &plan_->button();
     }
     return nullptr;
 }

@@ -36,6 +36,9 @@ class QKeyEvent;
 namespace ombrel {
 
 class HelpWindow;
+class PlanButton;
+class PlanWindow;
+class UserActionFilter;
 class WindowNote;
 class TextFitting;
 
@@ -61,6 +64,10 @@ class OmbrelWindow : public QWidget {
     void showHelp();
     const HelpWindow* helpWindow() const { return help_; }
 
+    // The finish plan (F2, the "Plan…" button): its window opened, or built and not shown.
+    void showPlan();
+    PlanWindow& planWindow();
+
     // How values are fitted into their boxes, and the note beside a control.
     const TextFitting& textFitting() const { return *textFitting_; }
     const WindowNote& note() const { return *note_; }
@@ -82,12 +89,11 @@ class OmbrelWindow : public QWidget {
         std::uint64_t shownItemsRevision = kNotShown;
     };
 
-    class UserActionFilter;
-
     void createWidgets();
     QWidget* createWidget(const ControlSpec& design, QWidget* parent, QCompleter& editFieldStandIn);
     void connectUserEvents(std::size_t bindingIndex);
-    void setUpFocusOrder();
+    // The Tab order of the design; the last stop in it.
+    QWidget& setUpFocusOrder();
     void connectSinks();
     void fitTextsToBoxes();
     void fitCaptionsToBoxes();
@@ -116,6 +122,8 @@ class OmbrelWindow : public QWidget {
     bool filterTypedKey(TextBox& box, const QKeyEvent& key);
     // False when the typed text was refused.
     bool commitEditField(Binding& binding);
+    // Enter, Esc, F1 and F2 anywhere in the window; true when `key` took its role.
+    bool keyRole(int key);
     void pressEnter();
     void pressEscape();
     void moveFocusTo(std::string_view controlName);
@@ -130,6 +138,7 @@ class OmbrelWindow : public QWidget {
     TextFitting* textFitting_ = nullptr;
     WindowNote* note_ = nullptr;
     HelpWindow* help_ = nullptr;
+    PlanButton* plan_ = nullptr;
     std::uint64_t shownNoteRevision_ = kNotShown;
     bool noteMadeByThisPress_ = false;    // see userActionBegins
     bool refusedCalculateClick_ = false;  // the press on "Calculate" left a refused edit field
