@@ -132,6 +132,7 @@ QAccessibleInterface* planChartAccessible(const QString& className, QObject* obj
 
 struct PlanChart::Layout {
     QRectF plot;
+    QRectF pointerArea;    // where pointing moves the cursor: the plot and the dates under it
     double lowest = 0.0;   // the estimate at the plot's bottom edge
     double highest = 1.0;  // and at its top
     int firstTurn = 0;
@@ -224,7 +225,7 @@ std::vector<PlanChart::DrawnText> PlanChart::drawnTexts() const {
 QSize PlanChart::minimumSizeHint() const {
     const QFontMetricsF metrics(font());
     return QSize(static_cast<int>(std::ceil(metrics.averageCharWidth() * 56)),
-                 static_cast<int>(std::ceil(metrics.height() * 18)));
+                 static_cast<int>(std::ceil(metrics.height() * 22)));
 }
 
 QSize PlanChart::sizeHint() const {
@@ -236,7 +237,8 @@ QSize PlanChart::sizeHint() const {
 PlanChart::Layout PlanChart::layOut() const {
     Layout layout;
     const QFontMetricsF metrics(font());
-    const double line = metrics.height();
+    // Whole pixels, so that texts placed one below the other meet and do not overlap.
+    const double line = std::ceil(metrics.height());
     const double gap = std::ceil(line / 2);
     const QRectF area = QRectF(rect()).adjusted(gap, gap, -gap, -gap);
 
@@ -279,8 +281,8 @@ PlanChart::Layout PlanChart::layOut() const {
         }
         layout.legend.push_back(entry);
         const QString& name = legendNames[static_cast<std::size_t>(i)];
-        layout.texts.push_back(
-            {name, QRectF(left + sampleWidth + gap / 2, top, metrics.horizontalAdvance(name), line)});
+        layout.texts.push_back({name, QRectF(left + sampleWidth + gap / 2, top,
+                                             metrics.horizontalAdvance(name), line)});
     }
 
     // The estimates' range, in steps of a round number.
@@ -300,20 +302,30 @@ PlanChart::Layout PlanChart::layOut() const {
         smallest = 0;
         largest = 1;
     }
-    const double step = niceStep((largest - smallest) / 4);
-    layout.lowest = std::floor(smallest / step) * step;
-    layout.highest = std::max(std::ceil(largest / step) * step, layout.lowest + step);
+    // The plot, between the estimates' labels on the left and the dates below it; the out-of-date
+    // banner above it. A label stands half a line above and below its tick.
+    const double top = area.top() + (shown_.outOfDate ? line + gap / 2 : 0.0) + line / 2;
+    const double dateRow = legendTop - gap - line;
+    const double bottom = dateRow - line / 2 - 2;
+
+    // The estimates' range, in steps of a round number, as many as there is room for a line and
+    // a half apart.
+    const double ticksAtMost = std::max(2.0, std::floor((bottom - top) / (1.5 * line)) + 1);
+    double step = niceStep((largest - smallest) / (ticksAtMost - 1));
+    while (true) {
+        layout.lowest = std::floor(smallest / step) * step;
+        layout.highest = std::max(std::ceil(largest / step) * step, layout.lowest + step);
+        if ((layout.highest - layout.lowest) / step + 1 <= ticksAtMost) {
+            break;
+        }
+        step = niceStep(step * 1.5);
+    }
     double labelWidth = 0;
     for (double value = layout.lowest; value <= layout.highest + step / 2; value += step) {
         layout.valueTicks.push_back(value);
         labelWidth =
             std::max(labelWidth, metrics.horizontalAdvance(QString::number(value, 'f', 0)));
     }
-
-    // The plot, between the estimates' labels on the left and the dates below it; the out-of-date
-    // banner above it.
-    const double top = area.top() + (shown_.outOfDate ? line + gap / 2 : 0.0) + line / 2;
-    const double dateRow = legendTop - gap - line;
     double dateWidth = 0;
     for (const std::string& date : turnDates_) {
         dateWidth = std::max(dateWidth, metrics.horizontalAdvance(toQString(date)));
@@ -321,7 +333,9 @@ PlanChart::Layout PlanChart::layOut() const {
     // Room for half a date left and right of the plot's ends, where the first and last dates stand.
     const double left = area.left() + std::max(labelWidth + gap, dateWidth / 2);
     const double right = area.right() - dateWidth / 2;
-    layout.plot = QRectF(QPointF(left, top), QPointF(right, dateRow - gap / 2));
+    layout.plot = QRectF(QPointF(left, top), QPointF(right, bottom));
+    layout.pointerArea =
+        QRectF(QPointF(left - gap / 2, top), QPointF(right + gap / 2, dateRow + line));
     if (shown_.outOfDate) {
         const QString banner = QStringLiteral("Out of date");
         layout.texts.push_back(
@@ -367,23 +381,21 @@ PlanChart::Layout PlanChart::layOut() const {
         const QPointF mark(layout.x(*best),
                            layout.y(static_cast<double>(*plan.estimate(row, *best))));
         const QSizeF size(metrics.horizontalAdvance(text) + line, line);
-        const double labelLeft = mark.x() + gap + size.width() <= layout.plot.right()
-                                     ? mark.x() + gap
-                                     : mark.x() - gap - size.width();
+        const double labelLeft = std::clamp(mark.x() + gap + size.width() <= layout.plot.right()
+                                                ? mark.x() + gap
+                                                : mark.x() - gap - size.width(),
+                                            layout.plot.left(), layout.plot.right() - size.width());
         layout.bestLabels.push_back(
             {row, text, mark, QRectF(QPointF(labelLeft, mark.y() - line / 2), size)});
     }
     std::ranges::sort(layout.bestLabels, {},
                       [](const Layout::BestLabel& label) { return label.place.top(); });
-    for (std::size_t i = 0; i < layout.bestLabels.size(); ++i) {
-        QRectF& place = layout.bestLabels[i].place;
-        place.moveTop(std::max(place.top(), layout.plot.top()));
-        for (std::size_t j = 0; j < i; ++j) {
-            const QRectF& other = layout.bestLabels[j].place;
-            if (place.intersects(other)) {
-                place.moveTop(other.bottom());
-            }
-        }
+    // One below the other, whatever their sides: six labels fit the plot's height at the
+    // chart's smallest size.
+    double below = layout.plot.top();
+    for (Layout::BestLabel& label : layout.bestLabels) {
+        label.place.moveTop(std::max(label.place.top(), below));
+        below = label.place.bottom();
     }
     if (!layout.bestLabels.empty()) {
         const double overflow = layout.bestLabels.back().place.bottom() - layout.plot.bottom();
@@ -506,13 +518,21 @@ void PlanChart::paint(QPainter& painter, const Layout& layout) const {
             painter.setPen(QPen(QColor::fromRgba(kSeries[label.row].colour), 1.0));
             painter.drawLine(label.mark, end);
         }
+    }
+    painter.restore();
+
+    // The best finishes' labels on paper of their own, so the lines do not run through them, each
+    // led by its line's mark.
+    for (const Layout::BestLabel& label : layout.bestLabels) {
+        QColor paper = QColor::fromRgba(kPaper);
+        paper.setAlphaF(0.85f);
+        painter.fillRect(label.place, paper);
         painter.setPen(seriesPen(label.row, false));
         painter.setBrush(QColor::fromRgba(kSeries[label.row].colour));
         const double sample = label.place.height();
         drawMark(painter, kSeries[label.row].mark,
                  {label.place.left() + sample / 2, label.place.center().y()}, kMarkRadius);
     }
-    painter.restore();
 
     // The legend's samples.
     for (const Layout::LegendEntry& entry : layout.legend) {
@@ -582,7 +602,7 @@ void PlanChart::keyPressEvent(QKeyEvent* event) {
 
 void PlanChart::mouseMoveEvent(QMouseEvent* event) {
     const Layout layout = layOut();
-    if (shown_.plan && layout.plot.adjusted(-4, 0, 4, 0).contains(event->position())) {
+    if (shown_.plan && layout.pointerArea.contains(event->position())) {
         moveCursorTo(turnAt(event->position().x(), layout));
     }
     QWidget::mouseMoveEvent(event);

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QTableView>
@@ -54,6 +55,7 @@ PlanWindow::PlanWindow(QWidget& owner, const OmbrelProgram& program)
     tableView_->setSelectionMode(QAbstractItemView::SingleSelection);
     tableView_->setAccessibleName(QStringLiteral("Finish plan table"));
     tableView_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tableView_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     views_->setObjectName(QStringLiteral("planViews"));
     views_->addTab(chart_, QStringLiteral("C&hart"));
     views_->addTab(tableView_, QStringLiteral("&Table"));
@@ -92,6 +94,9 @@ PlanWindow::PlanWindow(QWidget& owner, const OmbrelProgram& program)
 
     setFocusProxy(chart_);
     refresh();
+    // As large as the chart would like, within the screen it opens on.
+    const QSize room = owner.screen()->availableGeometry().size() * 9 / 10;
+    resize(sizeHint().boundedTo(room).expandedTo(minimumSizeHint()));
 }
 
 void PlanWindow::refresh() {
@@ -118,24 +123,18 @@ void PlanWindow::refresh() {
     QStringList bests;
     if (plan == nullptr) {
         status = QStringLiteral(
-            "Press Calculate first: the plan shows, for every finish date, "
-            "the estimates of the last calculation.");
+            "Press Calculate first: the plan shows the estimates of the last "
+            "calculation for every finish date.");
     } else {
         const std::span<const std::string> dates = program_.code.TurnDates;
         for (std::size_t row = 0; row < kVictoryConditions; ++row) {
             bests.append(toQString(writtenConditionName(row) + ": " +
                                    bestFinishLine(*plan, row, shown.pickedTurns[row], dates)));
         }
-        status = QStringLiteral(
-                     "The estimates of the last calculation for every finish date "
-                     "from %1; a ring marks the finish date picked, a filled mark "
-                     "the best finish.")
+        status = QStringLiteral("The last calculation's estimates for every finish date from %1.")
                      .arg(toQString(dates[static_cast<std::size_t>(plan->firstTurn)]));
         if (outOfDate) {
-            status = QStringLiteral(
-                         "Out of date: an input has changed since Calculate, which "
-                         "would now plan other estimates. ") +
-                     status;
+            status = QStringLiteral("Out of date: an input has changed since Calculate. ") + status;
         }
     }
     status_->setText(status);
@@ -172,6 +171,13 @@ void PlanWindow::saveChartAs() {
         QMessageBox::warning(this, windowTitle(),
                              QStringLiteral("The chart could not be saved as %1.").arg(path));
     }
+}
+
+// Opened, the plan shows the chart with its cursor under the keys.
+void PlanWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    views_->setCurrentWidget(chart_);
+    chart_->setFocus(Qt::OtherFocusReason);
 }
 
 // Esc closes the plan, and only the plan: the main window's Esc ends the program.
