@@ -1,15 +1,19 @@
-// Benchmarks of the core: loading the data file at growing sizes, one Calculate click, and the
-// growth trend. Run them with scripts/bench.sh; the README's Performance section lists the
-// figures.
+// Benchmarks of the core: loading the data file at growing sizes, one Calculate click, the finish
+// plan and the growth trend. Run them with scripts/bench.sh; the README's Performance section lists
+// the figures.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "BenchData.h"
 #include "HeapCounter.h"
+#include "calendar/TurnCalendar.h"
+#include "estimate/FinishPlan.h"
 #include "estimate/GrowthTrend.h"
 #include "gamedata/GameDataReader.h"
 #include "ui/OmbrelProgram.h"
@@ -114,6 +118,39 @@ void clickCalculate(benchmark::State& state, const std::filesystem::path& file,
     }
 }
 
+// The finish plan of a calculation: every finish turn from the current one for all six
+// conditions, as the plan window and the tooltips ask for it after a Calculate. From turn 0 it
+// is 541 turns of six estimates. `naive` works each turn out as a Calculate of its own instead,
+// which costs a projection from the current turn for every turn: the price of not going on from
+// one turn to the next.
+void finishPlan(benchmark::State& state, const std::filesystem::path& file, CalculateCase kind,
+                bool naive) {
+    OmbrelProgram program(file);
+    if (!program.formLoad()) {
+        state.SkipWithError("the data file did not load");
+        return;
+    }
+    setUpCalculate(program, kind);
+    program.fOmbrel.cmdCalc.click();
+    const std::optional<CalculationInputs> inputs = program.shownInputs();
+    const CalculationResults* results = program.shownResults();
+    if (!inputs || results == nullptr) {
+        state.SkipWithError("the calculation was refused");
+        return;
+    }
+    for (auto _ : state) {
+        if (!naive) {
+            benchmark::DoNotOptimize(planFinishes(*inputs, *results));
+            continue;
+        }
+        CalculationInputs each = *inputs;
+        for (int turn = std::max<int>(each.currentTurn, 0); turn <= kLastTurn; ++turn) {
+            each.finishTurns.fill(static_cast<int16_t>(turn));
+            benchmark::DoNotOptimize(calculate(each));
+        }
+    }
+}
+
 // The growth trend of a full history of twenty scores.
 void growthTrend(benchmark::State& state) {
     std::array<std::string, kHistoryBoxes> boxes;
@@ -166,6 +203,20 @@ int main(int argc, char** argv) {
     for (const auto& click : clicks) {
         benchmark::RegisterBenchmark(click.name, [&click](benchmark::State& state) {
             clickCalculate(state, *click.file, click.kind);
+        })->Unit(benchmark::kMicrosecond);
+    }
+    const struct {
+        const char* name;
+        CalculateCase kind;
+        bool naive;
+    } plans[] = {
+        {"FinishPlan/FromTurn250", CalculateCase::TypicalBase, false},
+        {"FinishPlan/FromTurn0", CalculateCase::WorstCase, false},
+        {"FinishPlan/FromTurn0RecalculatedPerTurn", CalculateCase::WorstCase, true},
+    };
+    for (const auto& plan : plans) {
+        benchmark::RegisterBenchmark(plan.name, [&plan, &sample](benchmark::State& state) {
+            finishPlan(state, sample, plan.kind, plan.naive);
         })->Unit(benchmark::kMicrosecond);
     }
     benchmark::RegisterBenchmark("GrowthTrend/TwentyScores", growthTrend)

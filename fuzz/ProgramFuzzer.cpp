@@ -13,7 +13,8 @@
 //  - CurGame is ddGame's index and CurYear the year of ddTurn's date; one option is chosen;
 //  - typing never puts a character the box's key filter refuses into a box that held none;
 //  - a refused "Calculate" beeps once and changes no caption, nor does one with no score; an
-//    accepted one is silent and writes only the base score, the trend and six whole numbers.
+//    accepted one is silent and writes only the base score, the trend and six whole numbers,
+//    and its finish plan holds each of those numbers at its condition's finish date.
 
 #include <algorithm>
 #include <cstddef>
@@ -21,6 +22,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -320,6 +322,16 @@ class Session {
             require(!w.lblBaseScore.caption().empty(), "a calculation shows the base score");
             require(w.lblGrowth.caption().empty() || isTrendText(w.lblGrowth.caption()),
                     "the trend has the \"0.0000\" pattern", w.lblGrowth.caption());
+            // The finish plan holds at each finish date picked the estimate its label shows.
+            const ombrel::FinishPlan* plan = program_.finishPlan();
+            require(plan != nullptr, "an accepted calculation has a finish plan");
+            for (std::size_t row = 0; row < ombrel::kVictoryRows.size(); ++row) {
+                const int finish = (w.*ombrel::kVictoryRows[row].finishList).selectedIndex();
+                const std::optional<int64_t> planned = plan->estimate(row, finish);
+                require(planned && std::to_string(*planned) == resultLabels_[row]->caption(),
+                        "the plan at the finish date picked is the estimate shown",
+                        resultLabels_[row]->caption());
+            }
         }
         checkState("\"Calculate\"");
     }
