@@ -46,7 +46,8 @@ constexpr QRgb kCursor = 0xFF707070;
 constexpr double kDimmed = 0.35;
 // Point marks stand at least this far apart along a line, in pixels.
 constexpr double kMarkSpacing = 28.0;
-constexpr double kMarkRadius = 3.5;
+// Point marks are a quarter of a line of text across from their middle, at least this much.
+constexpr double kLeastMarkRadius = 3.5;
 
 constexpr int kPageTurns = 10;
 
@@ -140,17 +141,19 @@ struct PlanChart::Layout {
     std::vector<double> valueTicks;
     std::vector<int> turnTicks;
     int markEvery = 1;
+    double markRadius = kLeastMarkRadius;
     struct LegendEntry {
         QRectF sample;
         std::optional<std::size_t> row;  // nothing for the entries of the rings and filled marks
         bool best = false;
     };
     std::vector<LegendEntry> legend;
+    // Conditions whose best finish falls on the same date with the same estimate share a label.
     struct BestLabel {
-        std::size_t row;
+        std::vector<std::size_t> rows;
         QString text;
         QPointF mark;
-        QRectF place;  // the mark's sample, then the text
+        QRectF place;  // the marks of its lines, then the text
     };
     std::vector<BestLabel> bestLabels;
     std::vector<DrawnText> texts;
@@ -239,6 +242,7 @@ PlanChart::Layout PlanChart::layOut() const {
     const QFontMetricsF metrics(font());
     // Whole pixels, so that texts placed one below the other meet and do not overlap.
     const double line = std::ceil(metrics.height());
+    layout.markRadius = std::max(kLeastMarkRadius, line / 4);
     const double gap = std::ceil(line / 2);
     const QRectF area = QRectF(rect()).adjusted(gap, gap, -gap, -gap);
 
@@ -257,7 +261,7 @@ PlanChart::Layout PlanChart::layOut() const {
     for (std::size_t row = 0; row < kVictoryConditions; ++row) {
         legendNames.push_back(toQString(writtenConditionName(row)));
     }
-    legendNames.push_back(QStringLiteral("finish date picked"));
+    legendNames.push_back(QStringLiteral("date picked"));
     legendNames.push_back(QStringLiteral("best finish"));
     double entryWidth = 0;
     for (const QString& name : legendNames) {
@@ -378,15 +382,29 @@ PlanChart::Layout PlanChart::layOut() const {
         }
         const QString text = toQString(turnDates_[static_cast<std::size_t>(*best)]) +
                              QStringLiteral(": ") + toQString(planEstimateText(plan, row, *best));
-        const QPointF mark(layout.x(*best),
-                           layout.y(static_cast<double>(*plan.estimate(row, *best))));
-        const QSizeF size(metrics.horizontalAdvance(text) + line, line);
-        const double labelLeft = std::clamp(mark.x() + gap + size.width() <= layout.plot.right()
-                                                ? mark.x() + gap
-                                                : mark.x() - gap - size.width(),
-                                            layout.plot.left(), layout.plot.right() - size.width());
+        const auto same = std::ranges::find(layout.bestLabels, text, &Layout::BestLabel::text);
+        if (same != layout.bestLabels.end()) {
+            same->rows.push_back(row);
+            continue;
+        }
         layout.bestLabels.push_back(
-            {row, text, mark, QRectF(QPointF(labelLeft, mark.y() - line / 2), size)});
+            {{row},
+             text,
+             {layout.x(*best), layout.y(static_cast<double>(*plan.estimate(row, *best)))},
+             {}});
+    }
+    for (Layout::BestLabel& label : layout.bestLabels) {
+        const QSizeF size(
+            metrics.horizontalAdvance(label.text) + line * static_cast<double>(label.rows.size()),
+            line);
+        const QPointF mark = label.mark;
+        // Clear of the best finish's mark, which is drawn larger than the others.
+        const double away = gap + 2 * layout.markRadius;
+        const double labelLeft = std::clamp(mark.x() + away + size.width() <= layout.plot.right()
+                                                ? mark.x() + away
+                                                : mark.x() - away - size.width(),
+                                            layout.plot.left(), layout.plot.right() - size.width());
+        label.place = QRectF(QPointF(labelLeft, mark.y() - line / 2), size);
     }
     std::ranges::sort(layout.bestLabels, {},
                       [](const Layout::BestLabel& label) { return label.place.top(); });
@@ -406,7 +424,9 @@ PlanChart::Layout PlanChart::layOut() const {
         }
     }
     for (const Layout::BestLabel& label : layout.bestLabels) {
-        layout.texts.push_back({label.text, label.place.adjusted(line, 0, 0, 0)});
+        layout.texts.push_back(
+            {label.text,
+             label.place.adjusted(line * static_cast<double>(label.rows.size()), 0, 0, 0)});
     }
     return layout;
 }
@@ -492,7 +512,8 @@ void PlanChart::paint(QPainter& painter, const Layout& layout) const {
              turn += layout.markEvery) {
             if (const std::optional<int64_t> estimate = plan.estimate(row, turn)) {
                 drawMark(painter, kSeries[row].mark,
-                         {layout.x(turn), layout.y(static_cast<double>(*estimate))}, kMarkRadius);
+                         {layout.x(turn), layout.y(static_cast<double>(*estimate))},
+                         layout.markRadius);
             }
         }
     }
@@ -503,35 +524,42 @@ void PlanChart::paint(QPainter& painter, const Layout& layout) const {
             painter.setPen(seriesPen(row, false));
             painter.setBrush(Qt::NoBrush);
             painter.drawEllipse(QPointF(layout.x(picked), layout.y(static_cast<double>(*estimate))),
-                                7.0, 7.0);
+                                2 * layout.markRadius, 2 * layout.markRadius);
         }
     }
     for (const Layout::BestLabel& label : layout.bestLabels) {
-        painter.setPen(QPen(QColor::fromRgba(kInk), 1.0));
-        painter.setBrush(QColor::fromRgba(kSeries[label.row].colour));
-        drawMark(painter, kSeries[label.row].mark, label.mark, kMarkRadius + 1.5);
+        for (const std::size_t row : label.rows) {
+            painter.setPen(QPen(QColor::fromRgba(kInk), 1.0));
+            painter.setBrush(QColor::fromRgba(kSeries[row].colour));
+            drawMark(painter, kSeries[row].mark, label.mark, layout.markRadius * 1.4);
+        }
         // A leader from the mark to a label moved away from it.
         const QPointF end(
             label.place.left() < label.mark.x() ? label.place.right() : label.place.left(),
             label.place.center().y());
         if (std::abs(end.y() - label.mark.y()) > label.place.height() / 2) {
-            painter.setPen(QPen(QColor::fromRgba(kSeries[label.row].colour), 1.0));
+            painter.setPen(QPen(QColor::fromRgba(kAxis), 1.0));
             painter.drawLine(label.mark, end);
         }
     }
     painter.restore();
 
     // The best finishes' labels on paper of their own, so the lines do not run through them, each
-    // led by its line's mark.
+    // led by the marks of its lines.
     for (const Layout::BestLabel& label : layout.bestLabels) {
         QColor paper = QColor::fromRgba(kPaper);
         paper.setAlphaF(0.85f);
         painter.fillRect(label.place, paper);
-        painter.setPen(seriesPen(label.row, false));
-        painter.setBrush(QColor::fromRgba(kSeries[label.row].colour));
         const double sample = label.place.height();
-        drawMark(painter, kSeries[label.row].mark,
-                 {label.place.left() + sample / 2, label.place.center().y()}, kMarkRadius);
+        for (std::size_t i = 0; i < label.rows.size(); ++i) {
+            const std::size_t row = label.rows[i];
+            painter.setPen(seriesPen(row, false));
+            painter.setBrush(QColor::fromRgba(kSeries[row].colour));
+            drawMark(painter, kSeries[row].mark,
+                     {label.place.left() + sample * (static_cast<double>(i) + 0.5),
+                      label.place.center().y()},
+                     layout.markRadius);
+        }
     }
 
     // The legend's samples.
@@ -543,11 +571,12 @@ void PlanChart::paint(QPainter& painter, const Layout& layout) const {
                              QPointF(entry.sample.right(), middle.y()));
             painter.setPen(seriesPen(*entry.row, false));
             painter.setBrush(QColor::fromRgba(kPaper));
-            drawMark(painter, kSeries[*entry.row].mark, middle, kMarkRadius);
+            drawMark(painter, kSeries[*entry.row].mark, middle, layout.markRadius);
         } else {
             painter.setPen(QPen(QColor::fromRgba(kInk), entry.best ? 1.0 : 2.0));
             painter.setBrush(entry.best ? QBrush(QColor::fromRgba(kAxis)) : QBrush(Qt::NoBrush));
-            painter.drawEllipse(middle, entry.best ? 5.0 : 7.0, entry.best ? 5.0 : 7.0);
+            const double radius = layout.markRadius * (entry.best ? 1.4 : 2.0);
+            painter.drawEllipse(middle, radius, radius);
         }
     }
 

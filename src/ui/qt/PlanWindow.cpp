@@ -78,8 +78,14 @@ PlanWindow::PlanWindow(QWidget& owner, const OmbrelProgram& program)
     new QShortcut(QKeySequence::Copy, this, this, &PlanWindow::copy);
     new QShortcut(QKeySequence::Save, this, this, &PlanWindow::saveChartAs);
 
-    connect(chart_, &PlanChart::cursorMoved, this,
-            [this] { readout_->setText(chart_->readout().join(QStringLiteral("   "))); });
+    connect(chart_, &PlanChart::cursorMoved, this, [this] {
+        // Lines break between a condition's name and value pairs, not inside one.
+        QStringList pairs = chart_->readout();
+        for (QString& pair : pairs) {
+            pair.replace(QLatin1Char(' '), QChar(0x00A0));
+        }
+        readout_->setText(pairs.join(QStringLiteral("   ")));
+    });
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(copy);
@@ -150,7 +156,7 @@ QString PlanWindow::status() const {
 }
 
 QString PlanWindow::readout() const {
-    return readout_->text();
+    return QString(readout_->text()).replace(QChar(0x00A0), QLatin1Char(' '));
 }
 
 void PlanWindow::copy() {
