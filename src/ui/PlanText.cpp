@@ -65,12 +65,34 @@ std::string bestFinishLine(const FinishPlan& plan, std::size_t row, int pickedTu
 }
 
 std::vector<std::string> planReadout(const FinishPlan& plan, int turn,
-                                     std::span<const std::string> turnDates) {
+                                     std::span<const std::string> turnDates, ConditionNames names) {
     std::vector<std::string> lines{"Finish date " + dateOf(turn, turnDates)};
     for (std::size_t row = 0; row < kVictoryConditions; ++row) {
         const std::string estimate = planEstimateText(plan, row, turn);
-        lines.push_back(writtenConditionName(row) + ": " +
-                        (estimate.empty() ? std::string("no estimate") : estimate));
+        const std::string name = names == ConditionNames::Written
+                                     ? writtenConditionName(row)
+                                     : std::string(spokenConditionName(row));
+        lines.push_back(name + ": " + (estimate.empty() ? std::string("no estimate") : estimate));
+    }
+    return lines;
+}
+
+std::vector<std::string> bestFinishes(const FinishPlan& plan, std::span<const int> pickedTurns,
+                                      std::span<const std::string> turnDates) {
+    std::vector<std::string> lines;
+    for (std::size_t row = 0; row < kVictoryConditions; ++row) {
+        std::string line(spokenConditionName(row));
+        const std::optional<int16_t> best = plan.conditions[row].bestTurn;
+        if (!best) {
+            lines.push_back(line + ": no finish date gives an estimate");
+            continue;
+        }
+        line +=
+            ": best finish " + dateOf(*best, turnDates) + ", " + planEstimateText(plan, row, *best);
+        if (row < pickedTurns.size() && pickedTurns[row] == *best) {
+            line += ", the finish date picked";
+        }
+        lines.push_back(line);
     }
     return lines;
 }

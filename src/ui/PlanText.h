@@ -30,9 +30,18 @@ std::string planTable(const FinishPlan& plan, std::span<const std::string> turnD
 std::string bestFinishLine(const FinishPlan& plan, std::size_t row, int pickedTurn,
                            std::span<const std::string> turnDates);
 
+// How a text names the conditions: as the window writes them, or as speech says them.
+enum class ConditionNames { Written, Spoken };
+
 // The plan at one finish turn, as the chart's cursor reads it out: the date, then one line a
 // condition ("Conquest: 9947", "Conquest: no estimate").
 std::vector<std::string> planReadout(const FinishPlan& plan, int turn,
-                                     std::span<const std::string> turnDates);
+                                     std::span<const std::string> turnDates,
+                                     ConditionNames names = ConditionNames::Written);
+
+// Each condition's best finish in one line ("Conquest: best finish 2050 AD, 11418"; "..., the
+// finish date picked" where it is), for a screen reader's description of the chart.
+std::vector<std::string> bestFinishes(const FinishPlan& plan, std::span<const int> pickedTurns,
+                                      std::span<const std::string> turnDates);
 
 }  // namespace ombrel

@@ -142,8 +142,12 @@ TEST_F(PlanWindowTest, KeysMoveTheCursorAndItsReadoutCopyGivesTheTable) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&chart);
     ASSERT_NE(accessible, nullptr);
     EXPECT_EQ(accessible->text(QAccessible::Name), "Finish plan chart");
-    EXPECT_EQ(accessible->text(QAccessible::Value), chart.readout().join(", "));
-    EXPECT_TRUE(accessible->text(QAccessible::Description).contains("Space Race"));
+    // Spoken, "Cutural 100k" is "Cultural 100K".
+    EXPECT_EQ(accessible->text(QAccessible::Value),
+              chart.readout().join(", ").replace("Cutural 100k", "Cultural 100K"));
+    EXPECT_TRUE(accessible->text(QAccessible::Description)
+                    .contains("Space Race: best finish 2050 AD, " +
+                              QString::fromStdString(planEstimateText(planned, 5, kLastTurn))));
 
     // Pointing at a date under the axis moves the cursor there: at the first one after the
     // cursor's, which lies on the screen however large the chart is.

@@ -114,7 +114,7 @@ class PlanChartAccessible : public ShownValueAccessible {
         : ShownValueAccessible(chart, QAccessible::Chart) {}
 
     QString value() const override {
-        return static_cast<const PlanChart*>(object())->readout().join(QStringLiteral(", "));
+        return static_cast<const PlanChart*>(object())->spokenReadout();
     }
 
   protected:
@@ -200,11 +200,11 @@ void PlanChart::moveCursorTo(int turn) {
     if (turn == cursorTurn_) {
         return;
     }
-    const QString before = readout().join(QStringLiteral(", "));
+    const QString before = spokenReadout();
     cursorTurn_ = turn;
     update();
     if (QAccessible::isActive()) {
-        QAccessibleTextUpdateEvent changed(this, 0, before, readout().join(QStringLiteral(", ")));
+        QAccessibleTextUpdateEvent changed(this, 0, before, spokenReadout());
         QAccessible::updateAccessibility(&changed);
     }
     emit cursorMoved(cursorTurn_);
@@ -219,6 +219,18 @@ QStringList PlanChart::readout() const {
         lines.append(toQString(line));
     }
     return lines;
+}
+
+QString PlanChart::spokenReadout() const {
+    if (!shown_.plan || cursorTurn_ < 0) {
+        return {};
+    }
+    QStringList lines;
+    for (const std::string& line :
+         planReadout(*shown_.plan, cursorTurn_, turnDates_, ConditionNames::Spoken)) {
+        lines.append(toQString(line));
+    }
+    return lines.join(QStringLiteral(", "));
 }
 
 std::vector<PlanChart::DrawnText> PlanChart::drawnTexts() const {

@@ -47,6 +47,9 @@ class PlanChart : public QWidget {
     void moveCursorTo(int turn);
     // The cursor's date and the six estimates, one line each; "" without a plan.
     QStringList readout() const;
+    // The same in one line with the conditions named as speech says them, the chart's value to a
+    // screen reader.
+    QString spokenReadout() const;
 
     // Every text the chart draws now and where, in its own coordinates: the fitting checks
     // that each lies whole inside the chart and that none covers another.

@@ -133,9 +133,8 @@ void PlanWindow::refresh() {
             "calculation for every finish date.");
     } else {
         const std::span<const std::string> dates = program_.code.TurnDates;
-        for (std::size_t row = 0; row < kVictoryConditions; ++row) {
-            bests.append(toQString(writtenConditionName(row) + ": " +
-                                   bestFinishLine(*plan, row, shown.pickedTurns[row], dates)));
+        for (const std::string& line : bestFinishes(*plan, shown.pickedTurns, dates)) {
+            bests.append(toQString(line));
         }
         status = QStringLiteral("The last calculation's estimates for every finish date from %1.")
                      .arg(toQString(dates[static_cast<std::size_t>(plan->firstTurn)]));
