@@ -342,10 +342,7 @@ PlanChart::Layout PlanChart::layOut() const {
         labelWidth =
             std::max(labelWidth, metrics.horizontalAdvance(QString::number(value, 'f', 0)));
     }
-    double dateWidth = 0;
-    for (const std::string& date : turnDates_) {
-        dateWidth = std::max(dateWidth, metrics.horizontalAdvance(toQString(date)));
-    }
+    const double dateWidth = widestDate();
     // Room for half a date left and right of the plot's ends, where the first and last dates stand.
     const double left = area.left() + std::max(labelWidth + gap, dateWidth / 2);
     const double right = area.right() - dateWidth / 2;
@@ -441,6 +438,19 @@ PlanChart::Layout PlanChart::layOut() const {
              label.place.adjusted(line * static_cast<double>(label.rows.size()), 0, 0, 0)});
     }
     return layout;
+}
+
+double PlanChart::widestDate() const {
+    // The layout runs at every paint and pointer move; the dates are measured once per font.
+    if (!widestDate_ || widestDate_->first != font()) {
+        const QFontMetricsF metrics(font());
+        double widest = 0;
+        for (const std::string& date : turnDates_) {
+            widest = std::max(widest, metrics.horizontalAdvance(toQString(date)));
+        }
+        widestDate_ = {font(), widest};
+    }
+    return widestDate_->second;
 }
 
 int PlanChart::turnAt(double x, const Layout& layout) const {

@@ -10,6 +10,7 @@
 // It draws the plan it is given and holds nothing else but the cursor. Its colours are its own,
 // dark on white, as a printed chart's, so that a saved picture looks the same on any desktop.
 
+#include <QFont>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -17,6 +18,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "estimate/FinishPlan.h"
@@ -76,10 +78,12 @@ class PlanChart : public QWidget {
     Layout layOut() const;
     void paint(QPainter& painter, const Layout& layout) const;
     int turnAt(double x, const Layout& layout) const;
+    double widestDate() const;
 
     std::span<const std::string> turnDates_;
     Shown shown_;
     int cursorTurn_ = -1;
+    mutable std::optional<std::pair<QFont, double>> widestDate_;  // in that font
 };
 
 }  // namespace ombrel
