@@ -370,14 +370,19 @@ PlanChart::Layout PlanChart::layOut() const {
             break;
         }
     }
+    // The plan's first and last dates always, the round ones between where they keep clear of
+    // those two.
+    const double room = (dateWidth + 2 * gap) / turnWidth;  // in turns, from one date's middle
     for (int turn = layout.firstTurn; turn <= layout.lastTurn; ++turn) {
-        if (turn % turnStep == 0) {
-            layout.turnTicks.push_back(turn);
-            const QString date = toQString(turnDates_[static_cast<std::size_t>(turn)]);
-            const double width = metrics.horizontalAdvance(date);
-            layout.texts.push_back(
-                {date, QRectF(layout.x(turn) - width / 2, dateRow, width, line)});
+        const bool end = turn == layout.firstTurn || turn == layout.lastTurn;
+        if (!end && (turn % turnStep != 0 || turn - layout.firstTurn < room ||
+                     layout.lastTurn - turn < room)) {
+            continue;
         }
+        layout.turnTicks.push_back(turn);
+        const QString date = toQString(turnDates_[static_cast<std::size_t>(turn)]);
+        const double width = metrics.horizontalAdvance(date);
+        layout.texts.push_back({date, QRectF(layout.x(turn) - width / 2, dateRow, width, line)});
     }
     layout.markEvery = std::max(1, static_cast<int>(std::ceil(kMarkSpacing / turnWidth)));
 
