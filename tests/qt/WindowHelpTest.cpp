@@ -99,7 +99,7 @@ TEST_F(WindowHelp, F1OpensTheHelpAndEscClosesIt) {
         ASSERT_TRUE(QTest::qWaitForWindowActive(help));
         EXPECT_TRUE(help->isWindow());
         const QString text = help->shownText();
-        for (const char* part : {"The inputs, in order", "Base and Final",
+        for (const char* part : {"The inputs, in order", "The finish plan", "Base and Final",
                                  "How the history is read", "The data file"}) {
             EXPECT_TRUE(text.contains(part)) << part;
         }
