@@ -11,6 +11,7 @@
 
 #include "calendar/TurnCalendar.h"
 #include "ui/PlanText.h"
+#include "ui/qt/PlanChartLayout.h"
 #include "ui/qt/ShownValueAccessible.h"
 
 namespace ombrel {
@@ -44,26 +45,11 @@ constexpr QRgb kGrid = 0xFFE0E0E0;
 constexpr QRgb kCursor = 0xFF707070;
 // How faint an out-of-date plan is drawn.
 constexpr double kDimmed = 0.35;
-// Point marks stand at least this far apart along a line, in pixels.
-constexpr double kMarkSpacing = 28.0;
-// Point marks are a quarter of a line of text across from their middle, at least this much.
-constexpr double kLeastMarkRadius = 3.5;
 
 constexpr int kPageTurns = 10;
 
 QString toQString(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// A step of 1, 2, 2.5 or 5 times a power of ten, at least `rough`.
-double niceStep(double rough) {
-    const double power = std::pow(10.0, std::floor(std::log10(std::max(rough, 1.0))));
-    for (const double factor : {1.0, 2.0, 2.5, 5.0, 10.0}) {
-        if (factor * power >= rough) {
-            return std::max(1.0, factor * power);
-        }
-    }
-    return 10.0 * power;
 }
 
 void drawMark(QPainter& painter, Mark mark, QPointF at, double radius) {
@@ -130,44 +116,6 @@ QAccessibleInterface* planChartAccessible(const QString& className, QObject* obj
 }
 
 }  // namespace
-
-struct PlanChart::Layout {
-    QRectF plot;
-    QRectF pointerArea;    // where pointing moves the cursor: the plot and the dates under it
-    double lowest = 0.0;   // the estimate at the plot's bottom edge
-    double highest = 1.0;  // and at its top
-    int firstTurn = 0;
-    int lastTurn = kLastTurn;
-    std::vector<double> valueTicks;
-    std::vector<int> turnTicks;
-    int markEvery = 1;
-    double markRadius = kLeastMarkRadius;
-    struct LegendEntry {
-        QRectF sample;
-        std::optional<std::size_t> row;  // nothing for the entries of the rings and filled marks
-        bool best = false;
-    };
-    std::vector<LegendEntry> legend;
-    // Conditions whose best finish falls on the same date with the same estimate share a label.
-    struct BestLabel {
-        std::vector<std::size_t> rows;
-        QString text;
-        QPointF mark;
-        QRectF place;  // the marks of its lines, then the text
-    };
-    std::vector<BestLabel> bestLabels;
-    std::vector<DrawnText> texts;
-
-    double x(int turn) const {
-        if (lastTurn == firstTurn) {
-            return plot.center().x();
-        }
-        return plot.left() + plot.width() * (turn - firstTurn) / (lastTurn - firstTurn);
-    }
-    double y(double value) const {
-        return plot.bottom() - plot.height() * (value - lowest) / (highest - lowest);
-    }
-};
 
 PlanChart::PlanChart(std::span<const std::string> turnDates, QWidget* parent)
     : QWidget(parent), turnDates_(turnDates) {
@@ -249,202 +197,6 @@ QSize PlanChart::sizeHint() const {
                  static_cast<int>(std::ceil(metrics.height() * 24)));
 }
 
-PlanChart::Layout PlanChart::layOut() const {
-    Layout layout;
-    const QFontMetricsF metrics(font());
-    // Whole pixels, so that texts placed one below the other meet and do not overlap.
-    const double line = std::ceil(metrics.height());
-    layout.markRadius = std::max(kLeastMarkRadius, line / 4);
-    const double gap = std::ceil(line / 2);
-    const QRectF area = QRectF(rect()).adjusted(gap, gap, -gap, -gap);
-
-    if (!shown_.plan) {
-        const QString message = QStringLiteral("Press Calculate first");
-        const QRectF place(QPointF(), metrics.size(0, message));
-        layout.texts.push_back({message, QRectF(area.center() - place.center(), place.size())});
-        return layout;
-    }
-    const FinishPlan& plan = *shown_.plan;
-    layout.firstTurn = plan.firstTurn;
-
-    // The legend, under the plot: each condition's line and mark, then the picked and best marks.
-    const double sampleWidth = 3 * line;
-    std::vector<QString> legendNames;
-    for (std::size_t row = 0; row < kVictoryConditions; ++row) {
-        legendNames.push_back(toQString(writtenConditionName(row)));
-    }
-    legendNames.push_back(QStringLiteral("date picked"));
-    legendNames.push_back(QStringLiteral("best finish"));
-    double entryWidth = 0;
-    for (const QString& name : legendNames) {
-        entryWidth = std::max(entryWidth, sampleWidth + gap / 2 + metrics.horizontalAdvance(name));
-    }
-    entryWidth += 2 * gap;
-    const int columns = static_cast<int>(
-        std::clamp(std::floor(area.width() / entryWidth), 1.0, double(kVictoryConditions)));
-    const int entries = static_cast<int>(legendNames.size());
-    const int legendRows = (entries + columns - 1) / columns;
-    const double legendTop = area.bottom() - legendRows * line;
-    for (int i = 0; i < entries; ++i) {
-        const double left = area.left() + (i % columns) * entryWidth;
-        const double top = legendTop + (i / columns) * line;
-        Layout::LegendEntry entry;
-        entry.sample = QRectF(left, top, sampleWidth, line);
-        if (i < kVictoryConditions) {
-            entry.row = static_cast<std::size_t>(i);
-        } else {
-            entry.best = i == entries - 1;
-        }
-        layout.legend.push_back(entry);
-        const QString& name = legendNames[static_cast<std::size_t>(i)];
-        layout.texts.push_back({name, QRectF(left + sampleWidth + gap / 2, top,
-                                             metrics.horizontalAdvance(name), line)});
-    }
-
-    // The estimates' range, in steps of a round number.
-    bool any = false;
-    double smallest = std::numeric_limits<double>::max();
-    double largest = std::numeric_limits<double>::lowest();
-    for (std::size_t row = 0; row < kVictoryConditions; ++row) {
-        for (const std::optional<int64_t>& estimate : plan.conditions[row].estimates) {
-            if (estimate) {
-                any = true;
-                smallest = std::min(smallest, static_cast<double>(*estimate));
-                largest = std::max(largest, static_cast<double>(*estimate));
-            }
-        }
-    }
-    if (!any) {
-        smallest = 0;
-        largest = 1;
-    }
-    // The plot, between the estimates' labels on the left and the dates below it; the out-of-date
-    // banner above it. A label stands half a line above and below its tick.
-    const double top = area.top() + (shown_.outOfDate ? line + gap / 2 : 0.0) + line / 2;
-    const double dateRow = legendTop - gap - line;
-    const double bottom = dateRow - line / 2 - 2;
-
-    // The estimates' range, in steps of a round number, as many as there is room for a line and
-    // a half apart.
-    const double ticksAtMost = std::max(2.0, std::floor((bottom - top) / (1.5 * line)) + 1);
-    double step = niceStep((largest - smallest) / (ticksAtMost - 1));
-    while (true) {
-        layout.lowest = std::floor(smallest / step) * step;
-        layout.highest = std::max(std::ceil(largest / step) * step, layout.lowest + step);
-        if ((layout.highest - layout.lowest) / step + 1 <= ticksAtMost) {
-            break;
-        }
-        step = niceStep(step * 1.5);
-    }
-    double labelWidth = 0;
-    for (double value = layout.lowest; value <= layout.highest + step / 2; value += step) {
-        layout.valueTicks.push_back(value);
-        labelWidth =
-            std::max(labelWidth, metrics.horizontalAdvance(QString::number(value, 'f', 0)));
-    }
-    const double dateWidth = widestDate();
-    // Room for half a date left and right of the plot's ends, where the first and last dates stand.
-    const double left = area.left() + std::max(labelWidth + gap, dateWidth / 2);
-    const double right = area.right() - dateWidth / 2;
-    layout.plot = QRectF(QPointF(left, top), QPointF(right, bottom));
-    layout.pointerArea =
-        QRectF(QPointF(left - gap / 2, top), QPointF(right + gap / 2, dateRow + line));
-    if (shown_.outOfDate) {
-        const QString banner = QStringLiteral("Out of date");
-        layout.texts.push_back(
-            {banner, QRectF(area.left(), area.top(), metrics.horizontalAdvance(banner), line)});
-    }
-    for (const double value : layout.valueTicks) {
-        const QString text = QString::number(value, 'f', 0);
-        const double width = metrics.horizontalAdvance(text);
-        layout.texts.push_back(
-            {text, QRectF(left - gap / 2 - width, layout.y(value) - line / 2, width, line)});
-    }
-
-    // Dates under the plot, as many as fit side by side, at round numbers of turns.
-    const double turnWidth = layout.plot.width() / std::max(1, layout.lastTurn - layout.firstTurn);
-    int turnStep = 1;
-    for (const int candidate : {1, 2, 5, 10, 20, 25, 50, 100, 200, 250, 500, 1000}) {
-        turnStep = candidate;
-        if (candidate * turnWidth >= dateWidth + 2 * gap) {
-            break;
-        }
-    }
-    // The plan's first and last dates always, the round ones between where they keep clear of
-    // those two.
-    const double room = (dateWidth + 2 * gap) / turnWidth;  // in turns, from one date's middle
-    for (int turn = layout.firstTurn; turn <= layout.lastTurn; ++turn) {
-        const bool end = turn == layout.firstTurn || turn == layout.lastTurn;
-        if (!end && (turn % turnStep != 0 || turn - layout.firstTurn < room ||
-                     layout.lastTurn - turn < room)) {
-            continue;
-        }
-        layout.turnTicks.push_back(turn);
-        const QString date = toQString(turnDates_[static_cast<std::size_t>(turn)]);
-        const double width = metrics.horizontalAdvance(date);
-        layout.texts.push_back({date, QRectF(layout.x(turn) - width / 2, dateRow, width, line)});
-    }
-    layout.markEvery = std::max(1, static_cast<int>(std::ceil(kMarkSpacing / turnWidth)));
-
-    // Each best finish's date and estimate beside its mark: right of it where there is room,
-    // else left; labels that would cover one another are moved down, then all back up into the
-    // plot where they would leave it at the bottom.
-    for (std::size_t row = 0; row < kVictoryConditions; ++row) {
-        const std::optional<int16_t> best = plan.conditions[row].bestTurn;
-        if (!best) {
-            continue;
-        }
-        const QString text = toQString(turnDates_[static_cast<std::size_t>(*best)]) +
-                             QStringLiteral(": ") + toQString(planEstimateText(plan, row, *best));
-        const auto same = std::ranges::find(layout.bestLabels, text, &Layout::BestLabel::text);
-        if (same != layout.bestLabels.end()) {
-            same->rows.push_back(row);
-            continue;
-        }
-        layout.bestLabels.push_back(
-            {{row},
-             text,
-             {layout.x(*best), layout.y(static_cast<double>(*plan.estimate(row, *best)))},
-             {}});
-    }
-    for (Layout::BestLabel& label : layout.bestLabels) {
-        const QSizeF size(
-            metrics.horizontalAdvance(label.text) + line * static_cast<double>(label.rows.size()),
-            line);
-        const QPointF mark = label.mark;
-        // Clear of the best finish's mark, which is drawn larger than the others.
-        const double away = gap + 2 * layout.markRadius;
-        const double labelLeft = std::clamp(mark.x() + away + size.width() <= layout.plot.right()
-                                                ? mark.x() + away
-                                                : mark.x() - away - size.width(),
-                                            layout.plot.left(), layout.plot.right() - size.width());
-        label.place = QRectF(QPointF(labelLeft, mark.y() - line / 2), size);
-    }
-    std::ranges::sort(layout.bestLabels, {},
-                      [](const Layout::BestLabel& label) { return label.place.top(); });
-    // One below the other, whatever their sides: six labels fit the plot's height at the
-    // chart's smallest size.
-    double below = layout.plot.top();
-    for (Layout::BestLabel& label : layout.bestLabels) {
-        label.place.moveTop(std::max(label.place.top(), below));
-        below = label.place.bottom();
-    }
-    if (!layout.bestLabels.empty()) {
-        const double overflow = layout.bestLabels.back().place.bottom() - layout.plot.bottom();
-        if (overflow > 0) {
-            for (Layout::BestLabel& label : layout.bestLabels) {
-                label.place.translate(0, -overflow);
-            }
-        }
-    }
-    for (const Layout::BestLabel& label : layout.bestLabels) {
-        layout.texts.push_back(
-            {label.text,
-             label.place.adjusted(line * static_cast<double>(label.rows.size()), 0, 0, 0)});
-    }
-    return layout;
-}
-
 double PlanChart::widestDate() const {
     // The layout runs at every paint and pointer move; the dates are measured once per font.
     if (!widestDate_ || widestDate_->first != font()) {
@@ -458,13 +210,9 @@ double PlanChart::widestDate() const {
     return widestDate_->second;
 }
 
-int PlanChart::turnAt(double x, const Layout& layout) const {
-    if (layout.lastTurn == layout.firstTurn || layout.plot.width() <= 0) {
-        return layout.firstTurn;
-    }
-    const double turn = layout.firstTurn + (x - layout.plot.left()) / layout.plot.width() *
-                                               (layout.lastTurn - layout.firstTurn);
-    return std::clamp(static_cast<int>(std::lround(turn)), layout.firstTurn, layout.lastTurn);
+PlanChartLayout PlanChart::layOut() const {
+    return layOutPlanChart(QRectF(rect()), font(), shown_.plan ? &*shown_.plan : nullptr,
+                           shown_.outOfDate, turnDates_, widestDate());
 }
 
 void PlanChart::paintEvent(QPaintEvent*) {
@@ -472,7 +220,7 @@ void PlanChart::paintEvent(QPaintEvent*) {
     paint(painter, layOut());
 }
 
-void PlanChart::paint(QPainter& painter, const Layout& layout) const {
+void PlanChart::paint(QPainter& painter, const PlanChartLayout& layout) const {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(rect(), QColor::fromRgba(kPaper));
     painter.setFont(font());
@@ -554,7 +302,7 @@ void PlanChart::paint(QPainter& painter, const Layout& layout) const {
                                 2 * layout.markRadius, 2 * layout.markRadius);
         }
     }
-    for (const Layout::BestLabel& label : layout.bestLabels) {
+    for (const PlanChartLayout::BestLabel& label : layout.bestLabels) {
         for (const std::size_t row : label.rows) {
             painter.setPen(QPen(QColor::fromRgba(kInk), 1.0));
             painter.setBrush(QColor::fromRgba(kSeries[row].colour));
@@ -573,7 +321,7 @@ void PlanChart::paint(QPainter& painter, const Layout& layout) const {
 
     // The best finishes' labels on paper of their own, so the lines do not run through them, each
     // led by the marks of its lines.
-    for (const Layout::BestLabel& label : layout.bestLabels) {
+    for (const PlanChartLayout::BestLabel& label : layout.bestLabels) {
         QColor paper = QColor::fromRgba(kPaper);
         paper.setAlphaF(0.85f);
         painter.fillRect(label.place, paper);
@@ -590,7 +338,7 @@ void PlanChart::paint(QPainter& painter, const Layout& layout) const {
     }
 
     // The legend's samples.
-    for (const Layout::LegendEntry& entry : layout.legend) {
+    for (const PlanChartLayout::LegendEntry& entry : layout.legend) {
         const QPointF middle = entry.sample.center();
         if (entry.row) {
             painter.setPen(seriesPen(*entry.row, true));
@@ -657,9 +405,9 @@ void PlanChart::keyPressEvent(QKeyEvent* event) {
 }
 
 void PlanChart::mouseMoveEvent(QMouseEvent* event) {
-    const Layout layout = layOut();
+    const PlanChartLayout layout = layOut();
     if (shown_.plan && layout.pointerArea.contains(event->position())) {
-        moveCursorTo(turnAt(event->position().x(), layout));
+        moveCursorTo(layout.turnAt(event->position().x()));
     }
     QWidget::mouseMoveEvent(event);
 }

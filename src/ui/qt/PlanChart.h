@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "estimate/FinishPlan.h"
+#include "ui/qt/PlanChartLayout.h"
 
 namespace ombrel {
 
@@ -55,10 +56,7 @@ class PlanChart : public QWidget {
 
     // Every text the chart draws now and where, in its own coordinates: the fitting checks
     // that each lies whole inside the chart and that none covers another.
-    struct DrawnText {
-        QString text;
-        QRectF place;
-    };
+    using DrawnText = PlanChartText;
     std::vector<DrawnText> drawnTexts() const;
 
     QSize minimumSizeHint() const override;
@@ -74,10 +72,8 @@ class PlanChart : public QWidget {
     void mousePressEvent(QMouseEvent* event) override;
 
   private:
-    struct Layout;
-    Layout layOut() const;
-    void paint(QPainter& painter, const Layout& layout) const;
-    int turnAt(double x, const Layout& layout) const;
+    PlanChartLayout layOut() const;
+    void paint(QPainter& painter, const PlanChartLayout& layout) const;
     double widestDate() const;
 
     std::span<const std::string> turnDates_;
