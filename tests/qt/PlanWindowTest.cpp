@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleOptionViewItem>
+#include <QTableView>
 #include <optional>
 #include <string>
 #include <utility>
@@ -70,6 +72,23 @@ class PlanWindowTest : public WindowFixture {
             for (std::size_t j = 0; j < i; ++j) {
                 EXPECT_FALSE(texts[i].place.intersects(texts[j].place))
                     << "covers " << texts[j].text.toStdString();
+            }
+        }
+    }
+
+    // Every cell of the table is as narrow as its column or narrower: none is shown cut.
+    static void expectTableCellsWhole(PlanWindow& plan) {
+        auto* view = plan.findChild<QTableView*>("planTable");
+        ASSERT_NE(view, nullptr);
+        QStyleOptionViewItem option;
+        option.initFrom(view);
+        const QAbstractItemModel& table = *view->model();
+        for (int column = 0; column < table.columnCount(); ++column) {
+            for (int row = 0; row < table.rowCount(); ++row) {
+                const QModelIndex cell = table.index(row, column);
+                ASSERT_LE(view->itemDelegate()->sizeHint(option, cell).width(),
+                          view->columnWidth(column))
+                    << table.data(cell).toString().toStdString() << " in column " << column;
             }
         }
     }
@@ -198,6 +217,7 @@ TEST_F(PlanWindowTest, FollowsTheMainWindow) {
     EXPECT_TRUE(table.data(last, Qt::FontRole).value<QFont>().bold());
     EXPECT_EQ(table.data(table.index(0, 6), Qt::DisplayRole).toString(),
               QString::fromStdString(model().lblSpaceScore.caption()));
+    expectTableCellsWhole(plan);
 
     // An input changes: the same plan, said to be out of date.
     model().txtScore.setText("30000");
@@ -219,6 +239,7 @@ TEST_F(PlanWindowTest, FollowsTheMainWindow) {
               QString(QChar(PlanTableModel::kNoEstimate)));
     EXPECT_EQ(table.data(table.index(8, 1), Qt::AccessibleTextRole).toString(), "no estimate");
     expectTextsFit(plan.chart());
+    expectTableCellsWhole(plan);
     saveScreenshot(plan, "refused-turns.png");
 }
 

@@ -61,10 +61,15 @@ class SessionWriter {
         if (between(0, 29) == 0) {
             script += "click cmdCancel\n";
         }
-        return script + "dump\n";
+        // The finish plan of one condition, which goes over every finish turn from the current.
+        return script + "dump\nplan " + std::string(any(kResults)) + "\n";
     }
 
   private:
+    static constexpr std::array<std::string_view, 6> kResults{
+        "lblConquestScore",   "lbl20KScore",        "lbl100KScore",
+        "lblDiplomaticScore", "lblDominationScore", "lblSpaceScore"};
+
     const std::vector<std::string_view> editableLists_ = editableLists();
 
     int between(int low, int high) { return std::uniform_int_distribution(low, high)(random_); }

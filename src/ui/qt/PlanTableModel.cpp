@@ -28,6 +28,26 @@ void PlanTableModel::showPlan(const std::optional<FinishPlan>& plan, bool outOfD
     endResetModel();
 }
 
+QModelIndexList PlanTableModel::widestCells(int column) const {
+    QModelIndexList cells;
+    qsizetype longest = -1;
+    for (int row = 0; row < rowCount(); ++row) {
+        const QModelIndex cell = index(row, column);
+        if (const qsizetype length = data(cell, Qt::DisplayRole).toString().size();
+            length > longest) {
+            longest = length;
+            cells = {cell};
+        }
+    }
+    if (plan_ && column > 0) {
+        if (const std::optional<int16_t> best =
+                plan_->conditions[static_cast<std::size_t>(column - 1)].bestTurn) {
+            cells.append(index(*best - plan_->firstTurn, column));
+        }
+    }
+    return cells;
+}
+
 int PlanTableModel::rowCount(const QModelIndex& parent) const {
     if (parent.isValid() || !plan_) {
         return 0;

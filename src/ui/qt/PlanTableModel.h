@@ -23,6 +23,9 @@ class PlanTableModel : public QAbstractTableModel {
     // The plan to show; nothing before any calculation.
     void showPlan(const std::optional<FinishPlan>& plan, bool outOfDate);
 
+    // The cells of a column that are widest drawn: its longest text, and the best finish in bold.
+    QModelIndexList widestCells(int column) const;
+
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;

@@ -11,9 +11,11 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QStyleOptionViewItem>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/OmbrelProgram.h"
 #include "ui/PlanText.h"
@@ -54,7 +56,6 @@ PlanWindow::PlanWindow(QWidget& owner, const OmbrelProgram& program)
     tableView_->verticalHeader()->hide();
     tableView_->setSelectionMode(QAbstractItemView::SingleSelection);
     tableView_->setAccessibleName(QStringLiteral("Finish plan table"));
-    tableView_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tableView_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     views_->setObjectName(QStringLiteral("planViews"));
     views_->addTab(chart_, QStringLiteral("C&hart"));
@@ -124,6 +125,7 @@ void PlanWindow::refresh() {
     }
     shown.outOfDate = outOfDate;
     table_->showPlan(shown.plan, outOfDate);
+    fitTableColumns();
 
     QString status;
     QStringList bests;
@@ -147,6 +149,21 @@ void PlanWindow::refresh() {
     chart_->showPlan(std::move(shown));
     if (plan == nullptr) {
         readout_->clear();
+    }
+}
+
+// Each column as wide as its widest cell, measured on the few cells that can be widest: letting
+// the view measure every cell of 541 rows costs more than the whole plan.
+void PlanWindow::fitTableColumns() {
+    QHeaderView& header = *tableView_->horizontalHeader();
+    QStyleOptionViewItem option;
+    option.initFrom(tableView_);
+    for (int column = 0; column < table_->columnCount(); ++column) {
+        int width = header.sectionSizeHint(column);
+        for (const QModelIndex& cell : table_->widestCells(column)) {
+            width = std::max(width, tableView_->itemDelegate()->sizeHint(option, cell).width());
+        }
+        header.resizeSection(column, width);
     }
 }
 

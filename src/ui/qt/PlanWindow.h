@@ -49,6 +49,7 @@ class PlanWindow : public QWidget {
 
   private:
     void saveChartAs();
+    void fitTableColumns();
 
     const OmbrelProgram& program_;
     QLabel* status_;
