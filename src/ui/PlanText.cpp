@@ -60,7 +60,11 @@ std::string bestFinishLine(const FinishPlan& plan, std::size_t row, int pickedTu
         return "Finish plan: " + dateOf(pickedTurn, turnDates) +
                ", the finish date picked, is already the best";
     }
-    // An equal estimate earlier than the picked date is still a better plan: it comes sooner.
+    // The earliest of equal estimates is the best: the same score, won sooner.
+    if (planEstimateText(plan, row, pickedTurn) == estimate) {
+        return "Finish plan: " + dateOf(*best, turnDates) + " gives the same " + estimate +
+               " sooner";
+    }
     return "Finish plan: the best finish date is " + dateOf(*best, turnDates) + ", for " + estimate;
 }
 

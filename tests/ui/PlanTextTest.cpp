@@ -57,6 +57,22 @@ TEST(PlanTextTest, WhatTheTooltipAndTheChartSayOfTheBestFinish) {
               "Finish plan: the best finish date is 1884 AD, for " + best);
     EXPECT_EQ(bestFinishLine(plan, 2, 407, dates),
               "Finish plan: 1884 AD, the finish date picked, is already the best");
+
+    // Conquest from turn 10 with its override at 500: each pass adds 1.0835, rounded to 1, and
+    // the estimate tops out at 14604 on turns 14, 15 and 16.
+    CalculationInputs flatTop;
+    flatTop.score = "2167";
+    flatTop.overrideGrowth = "0.0005";
+    flatTop.currentTurn = 10;
+    flatTop.curYear = -3500;
+    flatTop.maxScore = "6000";
+    flatTop.overrideTurns.fill(500);
+    flatTop.finishTurns.fill(500);
+    const auto results = calculate(flatTop);
+    ASSERT_TRUE(results && *results);
+    const FinishPlan flat = planFinishes(flatTop, **results);
+    EXPECT_EQ(bestFinishLine(flat, 0, 16, dates),
+              "Finish plan: 3300 BC gives the same 14604 sooner");
     const std::vector<int> picked{400, 400, 407, 400, 400, 400};
     const std::vector<std::string> bests = bestFinishes(plan, picked, dates);
     ASSERT_EQ(bests.size(), 6u);
