@@ -114,5 +114,21 @@ TEST_F(WindowHelp, F1OpensTheHelpAndEscClosesIt) {
     EXPECT_EQ(beeps, 0);
 }
 
+// The data file's path shows as it is, whatever characters Markdown would take for markup.
+TEST_F(WindowHelp, TheHelpShowsTheDataFilesPathAsItIs) {
+    const char* const paths[] = {
+        "/usr/libexec/ombrel/VRAL.dat", "/home/a`b`/VRAL.dat",
+        "/srv/_games_/*new*/VRAL.dat",  "/tmp/<b>x</b>/VRAL.dat",
+        "C:\\Games\\[1](x)\\VRAL.dat",
+    };
+    start();
+    for (const char* path : paths) {
+        SCOPED_TRACE(path);
+        const HelpWindow help(*window, QString::fromUtf8(path));
+        EXPECT_TRUE(help.shownText().endsWith("This copy reads " + QString::fromUtf8(path) + "."))
+            << help.shownText().right(80).toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace ombrel::testing
