@@ -499,14 +499,10 @@ void OmbrelWindow::mirrorHelp(Binding& binding) {
         }
     } else if (auto* label = qobject_cast<QLabel*>(shown);
                label != nullptr && label->property(kDimmed).toBool() != help.outOfDate) {
-        // An out-of-date result keeps its value, drawn in the colour of text that is not in use.
+        // An out-of-date result keeps its value, drawn dimmed by a role of the palette rather
+        // than a colour of its own, so that it follows palette and theme changes either way.
         label->setProperty(kDimmed, help.outOfDate);
-        QPalette palette = label->parentWidget()->palette();
-        if (help.outOfDate) {
-            palette.setColor(QPalette::WindowText,
-                             palette.color(QPalette::Disabled, QPalette::WindowText));
-        }
-        label->setPalette(palette);
+        label->setForegroundRole(help.outOfDate ? QPalette::PlaceholderText : QPalette::NoRole);
     }
 }
 
