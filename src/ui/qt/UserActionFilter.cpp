@@ -32,7 +32,7 @@ bool UserActionFilter::eventFilter(QObject* watched, QEvent* event) {
     }
     if (type != QEvent::KeyPress) {
         if (isFirstDelivery(*target, *event)) {
-            window_.actionBegins(type);
+            window_.actionBegins(type, *target);
         }
         return false;
     }

@@ -24,8 +24,9 @@ class UserActionFilter : public QObject {
         QWidget& window;
         // Whether the widget is the window's: one of its widgets, an open list's popup, a note.
         std::function<bool(const QWidget&)> owns;
-        // The user's next action begins (a key's shortcut override, a mouse press, a wheel turn).
-        std::function<void(QEvent::Type)> actionBegins;
+        // The user's next action begins (a key's shortcut override, a mouse press, a wheel turn)
+        // at `target`, the widget it goes to first.
+        std::function<void(QEvent::Type, const QWidget& target)> actionBegins;
         // A key pressed in the window while no popup is open; true when it took a role there.
         std::function<bool(int key)> keyRole;
     };
