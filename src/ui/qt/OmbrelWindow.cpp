@@ -127,7 +127,7 @@ OmbrelWindow::OmbrelWindow(OmbrelProgram& program, QWidget* parent)
     userActions_ = new UserActionFilter(
         {*this, [this](const QWidget& widget) { return owns(&widget); },
          [this](QEvent::Type type, const QWidget& target) { userActionBegins(type, &target); },
-         [this](int key) { return keyRole(key); }});
+         [this] { return note_->shown() != nullptr; }, [this](int key) { return keyRole(key); }});
 
     if (QWidget* first = widget("ddTurn")) {
         first->setFocus(Qt::OtherFocusReason);
