@@ -182,8 +182,8 @@ bool OmbrelProgram::decimalFilter(std::string_view box, int characterCode) {
 
 void OmbrelProgram::refuseTypedCharacter(std::string_view box, bool takesPoint, int characterCode) {
     fOmbrel.beep();
-    // Each shortcut (Ctrl and a letter types codes 1 to 26) is said once a run, any other
-    // character once for all: typing on shows what the note already said.
+    // Said once a run for each shortcut (Ctrl and a letter type codes 1 to 26) and once for
+    // every other character: a run of letters needs no note at every key.
     const int kind = characterCode >= 1 && characterCode <= 26 ? characterCode : 0;
     if (fOmbrel.firstInTypingRun(box, kind)) {
         fOmbrel.showNote(box,
