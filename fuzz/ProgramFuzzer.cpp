@@ -298,7 +298,9 @@ class Session {
 
         program_.fOmbrel.cmdCalc.click();
 
-        const bool refused = focusRequests_ != focusBefore;
+        // A refusal puts the cursor on the field at fault; so does a click with no score, to
+        // have it typed, which refuses nothing.
+        const bool refused = focusRequests_ != focusBefore && !noScore;
         require(beeps_ == beepsBefore + (refused ? 1 : 0),
                 "\"Calculate\" beeps once when it refuses and never otherwise");
         const ombrel::WindowModel& w = program_.fOmbrel;

@@ -30,9 +30,11 @@ void HeadlessDriver::edit(std::string_view list, std::string_view text) {
 }
 
 void HeadlessDriver::type(std::string_view box, const std::vector<char32_t>& characters) {
+    // The click into the box ends what went before; each key then goes on with the typing run.
     actionBegins();
     TextBox& typedInto = control<TextBox>(box);
     for (const char32_t character : characters) {
+        program_.fOmbrel.userActionBegins(box);
         typedInto.typeAtEnd(static_cast<int>(character));
     }
 }
@@ -91,7 +93,7 @@ std::optional<ScenarioDriver::ShownPlan> HeadlessDriver::plan(std::string_view r
 
 void HeadlessDriver::actionBegins() {
     // What the window does at every key or mouse press.
-    program_.fOmbrel.clearNote();
+    program_.fOmbrel.userActionBegins();
 }
 
 std::string HeadlessDriver::value(std::string_view name) {

@@ -22,15 +22,9 @@ std::optional<std::string> startProgram(OmbrelProgram& program,
 }
 
 std::string noteValue(std::string_view control, std::string_view text) {
-    std::string value = std::string(control) + ": ";
-    for (const char c : text) {
-        if (c == '\n') {
-            value += " | ";
-        } else {
-            value += c;
-        }
-    }
-    return value;
+    // The lines keep their breaks, which the runner prints escaped: a line that quotes " | "
+    // cannot pass for two.
+    return std::string(control) + ": " + std::string(text);
 }
 
 std::optional<std::string> unshownValue(const OmbrelProgram& program, int beeps,

@@ -15,7 +15,7 @@
 namespace ombrel {
 
 // The name of the note among the values, and its value: "CONTROL: TEXT", the text's lines
-// joined by " | "; "" while no note shows.
+// separated by line feeds as they are; "" while no note shows.
 inline constexpr std::string_view kNoteValue = "note";
 std::string noteValue(std::string_view control, std::string_view text);
 

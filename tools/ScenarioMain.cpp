@@ -33,9 +33,7 @@ constexpr ombrel::ProgramDescription kScenarioRunner{
     "arguments or a data file that cannot be read.\n"};
 
 int usageError(std::string_view problem) {
-    std::cerr << "ombrel-scenario: " << problem << "\n"
-              << "Try 'ombrel-scenario --help' for more information.\n";
-    return ombrel::kScenarioError;
+    return ombrel::usageError(kScenarioRunner, problem, std::cerr);
 }
 
 }  // namespace
@@ -56,17 +54,16 @@ int main(int argc, char** argv) {
             options = false;
         } else if (options && argument == "--window") {
             window = true;
-        } else if (options && argument.starts_with("--")) {
+        } else if (options && argument.starts_with('-') && argument != "-") {
             return usageError("unrecognized option '" + std::string(argument) + "'");
+        } else if (operands.size() == 2) {
+            return usageError("extra operand '" + std::string(argument) + "'");
         } else {
             operands.push_back(argument);
         }
     }
     if (operands.empty()) {
         return usageError("a data file is missing");
-    }
-    if (operands.size() > 2) {
-        return usageError("too many arguments");
     }
 #ifndef OMBREL_SCENARIO_WINDOW
     if (window) {

@@ -13,7 +13,7 @@
 //   click cmdCalc      "Calculate"; click cmdCancel: "Cancel", which prints "ended" and stops
 //   dump               prints the state, one NAME<TAB>VALUE line each, then "end"
 //   expect NAME VALUE  checks one of the dumped values (or any label, box, list or option, or
-//                      the note: "CONTROL: TEXT", its lines joined by " | ")
+//                      the note: "CONTROL: TEXT", a line break in it given as \x0a)
 //   explain NAME       prints what the window tells of a control beyond its value: its tooltip,
 //                      one "tooltip<TAB>LINE" line each, its placeholder, then "end"
 // Blank lines and lines starting with '#' are skipped. Only dump and "ended" write to the

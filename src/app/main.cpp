@@ -10,6 +10,7 @@
 #include "app/CommandLine.h"
 #include "app/DesktopIdentity.h"
 #include "app/StartUp.h"
+#include "app/ToolkitOptions.h"
 
 namespace {
 
@@ -22,7 +23,9 @@ constexpr ombrel::ProgramDescription kOmbrel{
     "      --help     print this help and exit\n"
     "      --version  print the version and exit\n"
     "\n"
-    "Qt's own options, such as -platform, are accepted too. The manual page ombrel(1) has more.\n"};
+    "Qt's own options, such as -platform, are accepted too. The manual page ombrel(1) has more.\n"
+    "Exit status: 0 when the window was closed, 1 when the data file could not be used or there\n"
+    "is no display, 2 for a wrong command line.\n"};
 
 // While the application connects to the display: Qt ends a program that finds no usable
 // display with an abort, after several lines about platform plugins. Say it in one line and
@@ -44,9 +47,10 @@ void reportMissingDisplay(QtMsgType type, const QMessageLogContext& context, con
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    // Answered before the application starts, so that neither needs a display.
+    // Answered before the application starts, so that none needs a display.
     const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-    if (const auto status = ombrel::answerHelpOrVersion(arguments, kOmbrel, std::cout)) {
+    if (const auto status = ombrel::checkCommandLine(arguments, kOmbrel, ombrel::kToolkitOptions,
+                                                     std::cout, std::cerr)) {
         return *status;
     }
     qInstallMessageHandler(reportMissingDisplay);

@@ -14,7 +14,8 @@ bool fitsInt16(int value) {
 }
 
 TrendProblem problemOf(NumberError error) {
-    return error == NumberError::NotANumber ? TrendProblem::NotANumber : TrendProblem::OutOfRange;
+    return error == NumberError::NotANumber ? TrendProblem::NotANumber
+                                            : TrendProblem::ScoreOutOfRange;
 }
 
 }  // namespace
@@ -39,7 +40,7 @@ std::expected<std::optional<std::string>, TrendFault> growthTrendCaption(
             // The difference is a 16-bit value; wider arithmetic only to see that it fits.
             const int difference = *score - previous;
             if (!fitsInt16(difference)) {
-                return std::unexpected(TrendFault{box, TrendProblem::OutOfRange});
+                return std::unexpected(TrendFault{box, TrendProblem::StepOutOfRange});
             }
             ++stepCount;
             sum += static_cast<double>(static_cast<int16_t>(difference)) /

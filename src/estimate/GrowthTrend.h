@@ -17,10 +17,11 @@ namespace ombrel {
 inline constexpr int kHistoryBoxes = 20;
 
 enum class TrendProblem {
-    NotANumber,   // a filled box whose text is no number
-    OutOfRange,   // a score beyond 16 bits, or a step whose difference is beyond 16 bits
-    ZeroDivisor,  // a score of 0 followed by a filled box
-    NoStep,       // box 0 filled and box 1 empty: no step to average
+    NotANumber,       // a filled box whose text is no number
+    ScoreOutOfRange,  // a score beyond 16 bits
+    StepOutOfRange,   // a score whose difference from the one before is beyond 16 bits
+    ZeroDivisor,      // a score of 0 followed by a filled box
+    NoStep,           // box 0 filled and box 1 empty: no step to average
 };
 
 struct TrendFault {

@@ -1,10 +1,13 @@
 #include "estimate/VictoryEstimate.h"
 
+#include "calendar/TurnCalendar.h"
 #include "estimate/ConditionEstimate.h"
+#include "estimate/LimitText.h"
 #include "estimate/NumberText.h"
 
 #include <cmath>
 #include <limits>
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -42,6 +45,18 @@ std::optional<Int> narrowed(int64_t value) {
     return static_cast<Int>(value);
 }
 
+// The score, or in Final mode the base score it leaves, beyond the share term's limit on the
+// side `above` says.
+std::string scoreBeyondLimit(const BaseScoreParts& base, bool above) {
+    const std::string subject = base.finalMode
+                                    ? "the base score, the final score less the game's " +
+                                          std::to_string(base.deduction) + " points,"
+                                    : std::string("the score");
+    return limitText(subject, above, above ? kLargestProjectedScore : -kLargestProjectedScore,
+                     shareLimitWhy(above),
+                     above ? "type a smaller score" : "type a score nearer 0");
+}
+
 std::expected<std::string, CalculationFault> baseScoreCaption(const CalculationInputs& in,
                                                               BaseScoreParts& parts) {
     parts.finalMode = in.finalMode;
@@ -55,18 +70,19 @@ std::expected<std::string, CalculationFault> baseScoreCaption(const CalculationI
     if (!yearsLeft) {
         return faultAt("ddTurn", "the years from this turn to 2050 are too many");
     }
-    const auto deduction = narrowed<int16_t>(int64_t{*in.yearPoints} * *yearsLeft);
-    if (!deduction) {
-        return faultAt("ddTurn", "the deduction for the years to 2050 is too large at this turn");
-    }
-    const auto score = parseDecimal(in.score);
-    if (!score) {
-        return faultAt("txtScore", "the score must be a number");
+    if (auto beyond = deductionBeyondLimit(*in.yearPoints, *yearsLeft)) {
+        return faultAt("ddTurn", std::move(*beyond));
     }
     parts.yearPoints = *in.yearPoints;
     parts.yearsLeft = *yearsLeft;
-    parts.deduction = *deduction;
-    return formatPlainDecimal(*score - *deduction);
+    parts.deduction = static_cast<int16_t>(*in.yearPoints * *yearsLeft);
+    const auto score = parseDecimal(in.score);
+    if (!score) {
+        return faultAt("txtScore", score.error() == NumberError::NotANumber
+                                       ? "the score must be a number"
+                                       : scoreBeyondLimit(parts, !in.score.starts_with('-')));
+    }
+    return formatPlainDecimal(*score - parts.deduction);
 }
 
 std::expected<std::pair<double, RateSource>, CalculationFault> growthRate(
@@ -89,12 +105,27 @@ std::expected<std::pair<double, RateSource>, CalculationFault> growthRate(
 }
 
 // Said of the history box at fault, beside which the window shows it.
-std::string trendReason(const TrendFault& fault) {
+std::string trendReason(const TrendFault& fault, std::span<const std::string> history) {
+    const auto box = static_cast<std::size_t>(fault.box);
     switch (fault.problem) {
         case TrendProblem::NotANumber:
             return "this score must be a number";
-        case TrendProblem::OutOfRange:
-            return "this score, or its change from the one before, lies outside -32768 to 32767";
+        case TrendProblem::ScoreOutOfRange: {
+            const bool above = !history[box].starts_with('-');
+            return limitText(
+                "this score", above,
+                above ? std::numeric_limits<int16_t>::max() : std::numeric_limits<int16_t>::min(),
+                historyLimitWhy(above), above ? "type a smaller score" : "type a score nearer 0");
+        }
+        case TrendProblem::StepOutOfRange: {
+            // Both scores were read: only their difference is beyond the limit.
+            const bool above = parseDecimal(history[box]).value_or(0.0) >
+                               parseDecimal(history[box - 1]).value_or(0.0);
+            return limitText(
+                "its change from the score before", above,
+                above ? std::numeric_limits<int16_t>::max() : std::numeric_limits<int16_t>::min(),
+                historyStepLimitWhy(above), "type scores nearer each other");
+        }
         case TrendProblem::ZeroDivisor:
             return "a score of 0 can only come last: growth from 0 cannot be measured";
         case TrendProblem::NoStep:
@@ -103,39 +134,41 @@ std::string trendReason(const TrendFault& fault) {
     return "this score cannot be used";
 }
 
-// What a refusal says of a value that left the range it must lie in.
-std::string_view beyond(double value) {
-    return value < 0 ? "too far below 0" : "too large";
-}
-
-std::string_view beyond(std::string_view numberText) {
-    return beyond(numberText.starts_with('-') ? -1.0 : 1.0);
+// The score grown to a condition's finish date beyond the share term's limit, on the side
+// `above` says: at the growth override when a typed rate grew it, else at the score.
+Fault grownBeyondLimit(bool above, bool rateIsTyped, const ConditionLists& lists,
+                       int16_t finishTurn) {
+    const std::string name(lists.name);
+    return faultAt(
+        rateIsTyped ? "txtOvrGrowth" : "txtScore",
+        limitText("the score grown to the " + name + " finish date, " +
+                      dateTextOfSignedYear(signedYearOfTurn(finishTurn)) + ",",
+                  above, above ? kLargestProjectedScore : -kLargestProjectedScore,
+                  shareLimitWhy(above),
+                  above ? "choose a lower growth rate, an earlier " + name +
+                              " finish date or a smaller score"
+                        : "choose a growth rate nearer 0 or an earlier " + name + " finish date"));
 }
 
 // One condition's estimate at its own finish turn, or the refusal that names what to change.
-std::expected<EstimateParts, CalculationFault> conditionEstimate(const ProjectionStart& start,
-                                                                 bool rateIsTyped, int32_t maxScore,
-                                                                 const ConditionLists& lists,
-                                                                 int16_t overrideTurn,
-                                                                 int16_t finishTurn) {
+std::expected<EstimateParts, CalculationFault> conditionEstimate(
+    const ProjectionStart& start, const BaseScoreParts& base, bool rateIsTyped, int32_t maxScore,
+    const ConditionLists& lists, int16_t overrideTurn, int16_t finishTurn) {
     ScoreProjection projection(start);
     if (!projection.advanceTo(finishTurn)) {
-        return faultAt(rateIsTyped ? "txtOvrGrowth" : "txtScore",
-                       "the score grown to the " + std::string(lists.name) + " finish date is " +
-                           std::string(beyond(projection.increment())));
+        return grownBeyondLimit(projection.increment() > 0, rateIsTyped, lists, finishTurn);
     }
     auto parts = estimateAtFinish(projection, maxScore, lists.conquest, overrideTurn, finishTurn);
     if (parts) {
         return *parts;
     }
     if (parts.error() == EstimateProblem::ShareBeyond32Bits) {
-        const bool projectedOnce = projection.passes() > 0;
-        const std::string score =
-            projectedOnce ? "the score grown to the " + std::string(lists.name) + " finish date"
-                          : std::string("the base score");
-        return faultAt(projectedOnce && rateIsTyped ? "txtOvrGrowth" : "txtScore",
-                       score + " must lie between -" + std::to_string(kLargestProjectedScore) +
-                           " and " + std::to_string(kLargestProjectedScore));
+        const bool above = projection.projected() > 0;
+        // A rate of 0 projects the score unchanged: then the score itself is beyond the limit.
+        if (projection.passes() > 0 && projection.increment() != 0.0) {
+            return grownBeyondLimit(above, rateIsTyped, lists, finishTurn);
+        }
+        return faultAt("txtScore", scoreBeyondLimit(base, above));
     }
     return faultAt(lists.conquest ? lists.overrideList : lists.finishList,
                    lists.conquest ? "the conquest override must not be the first turn, 4000 BC"
@@ -163,15 +196,16 @@ std::expected<std::optional<CalculationResults>, CalculationFault> calculate(
     // Read back from the caption, so the numbers are exactly those the user sees.
     const auto base = parseDecimal(results.baseScore);
     if (!base) {
-        return faultAt("txtScore", base.error() == NumberError::NotANumber
-                                       ? "the score must be a number"
-                                       : "the score is " + std::string(beyond(results.baseScore)));
+        return faultAt("txtScore",
+                       base.error() == NumberError::NotANumber
+                           ? "the score must be a number"
+                           : scoreBeyondLimit(results.base, !results.baseScore.starts_with('-')));
     }
 
     const auto trend = growthTrendCaption(in.history);
     if (!trend) {
         return faultAt("txtTurnScore(" + std::to_string(trend.error().box) + ")",
-                       trendReason(trend.error()));
+                       trendReason(trend.error(), in.history));
     }
     results.growth = trend->value_or(in.shownGrowth);
 
@@ -184,15 +218,20 @@ std::expected<std::optional<CalculationResults>, CalculationFault> calculate(
 
     const auto roundedDownBase = roundToInt32(std::floor(*base));
     if (!roundedDownBase) {
-        return faultAt("txtScore", "the score is " + std::string(beyond(*base)));
+        return faultAt("txtScore", scoreBeyondLimit(results.base, *base > 0));
     }
     const auto maxScore = parseInt32(in.maxScore);
     if (!maxScore) {
+        const bool above = !in.maxScore.starts_with('-');
         return faultAt("txtMaxScore",
                        in.maxScore.empty() ? "the maximum score must not be empty"
                        : maxScore.error() == NumberError::NotANumber
                            ? "the maximum score must be a number"
-                           : "the maximum score is " + std::string(beyond(in.maxScore)));
+                           : limitText("the maximum score", above,
+                                       above ? std::numeric_limits<int32_t>::max()
+                                             : std::numeric_limits<int32_t>::min(),
+                                       maxScoreLimitWhy(above),
+                                       above ? "type a smaller one" : "type one nearer 0"));
     }
     if (*maxScore == 0) {
         return faultAt("txtMaxScore", "the maximum score must not be 0");
@@ -201,8 +240,8 @@ std::expected<std::optional<CalculationResults>, CalculationFault> calculate(
     const ProjectionStart start{*roundedDownBase, results.rate, !in.finalMode, in.currentTurn};
     for (std::size_t row = 0; row < kConditions.size(); ++row) {
         auto parts =
-            conditionEstimate(start, !in.overrideGrowth.empty(), *maxScore, kConditions[row],
-                              in.overrideTurns[row], in.finishTurns[row]);
+            conditionEstimate(start, results.base, !in.overrideGrowth.empty(), *maxScore,
+                              kConditions[row], in.overrideTurns[row], in.finishTurns[row]);
         if (!parts) {
             return Fault(std::move(parts.error()));
         }

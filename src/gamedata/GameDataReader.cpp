@@ -90,12 +90,13 @@ bool isSpaceOrTab(char c) {
 
 // "07" gives "VRAL07"; any other length gives "VRAX" and the last two characters. Characters
 // are counted as the name is shown: "é7" in UTF-8 is two characters, as it is in Windows-1252.
+// They are kept in UTF-8, decoded by the whole field's encoding.
 class NameRule {
   public:
     explicit NameRule(std::string_view field) {
         const bool twoCharacters = shownCharacterCount(field) == 2;
         const std::string_view tag = twoCharacters ? "VRAL" : "VRAX";
-        const std::string_view kept = twoCharacters ? field : lastShownCharacters(field, 2);
+        const std::string kept = twoCharacters ? displayText(field) : lastShownCharacters(field, 2);
         tag.copy(text_.data(), tag.size());
         kept.copy(text_.data() + tag.size(), kept.size());
         length_ = tag.size() + kept.size();

@@ -68,6 +68,17 @@ constexpr std::array<char16_t, 32> kHighControls{
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
+void appendWindows1252(std::string& out, std::string_view bytes) {
+    for (char byte : bytes) {
+        const auto c = static_cast<unsigned char>(byte);
+        if (c >= 0x80 && c <= 0x9F) {
+            appendUtf8(out, kHighControls[c - 0x80u]);
+        } else {
+            appendUtf8(out, c);
+        }
+    }
+}
+
 }  // namespace
 
 bool isValidUtf8(std::string_view bytes) {
@@ -94,7 +105,7 @@ std::size_t shownCharacterCount(std::string_view bytes) {
         bytes, [](char c) { return !isContinuation(static_cast<unsigned char>(c)); }));
 }
 
-std::string_view lastShownCharacters(std::string_view bytes, std::size_t count) {
+std::string lastShownCharacters(std::string_view bytes, std::size_t count) {
     const bool utf8 = isValidUtf8(bytes);
     std::size_t start = bytes.size();
     for (std::size_t taken = 0; taken < count && start > 0;) {
@@ -103,7 +114,12 @@ std::string_view lastShownCharacters(std::string_view bytes, std::size_t count) 
             ++taken;
         }
     }
-    return bytes.substr(start);
+    if (utf8) {
+        return std::string(bytes.substr(start));
+    }
+    std::string out;
+    appendWindows1252(out, bytes.substr(start));
+    return out;
 }
 
 void appendUtf8(std::string& out, char32_t code) {
@@ -149,14 +165,7 @@ void appendDisplayText(std::string& out, std::string_view bytes) {
         out += bytes;
         return;
     }
-    for (char byte : bytes) {
-        const auto c = static_cast<unsigned char>(byte);
-        if (c >= 0x80 && c <= 0x9F) {
-            appendUtf8(out, kHighControls[c - 0x80u]);
-        } else {
-            appendUtf8(out, c);
-        }
-    }
+    appendWindows1252(out, bytes);
 }
 
 std::string messageText(std::string_view bytes, std::size_t maxCharacters) {

@@ -28,9 +28,11 @@ bool isValidUtf8(std::string_view bytes);
 
 // The characters of a text as displayText reads them: the UTF-8 characters of a valid UTF-8
 // text, else each byte a Windows-1252 character. How many there are, and the last `count` of
-// them (the whole text when it has fewer).
+// them (the whole text when it has fewer), in UTF-8: decoded by the whole text's encoding, for
+// the bytes kept on their own can read otherwise ("\xC9\xC3\xA9" ends in "\xC3\xA9", which
+// alone is UTF-8).
 std::size_t shownCharacterCount(std::string_view bytes);
-std::string_view lastShownCharacters(std::string_view bytes, std::size_t count);
+std::string lastShownCharacters(std::string_view bytes, std::size_t count);
 
 // The text decoded as displayText does, for a message on a terminal or in a message box: its
 // control characters (codes 0 to 31, 127 and 128 to 159) escaped as "\x1b", and cut after

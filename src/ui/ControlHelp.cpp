@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calendar/TurnCalendar.h"
+#include "estimate/LimitText.h"
 #include "estimate/NumberText.h"
 #include "ui/AccessibleText.h"
 #include "ui/PlanText.h"
@@ -71,9 +72,12 @@ std::vector<std::string> finalModeHelp(const OmbrelProgram& program) {
     const DropDownList& turn = program.fOmbrel.ddTurn;
     if (game != nullptr && turn.selectedIndex() >= 0) {
         const int years = kLastYear - program.code.CurYear;
-        lines.push_back("At the current turn, " + turn.itemText(turn.selectedIndex()) +
-                        ", that is " + std::to_string(years) +
-                        " years: " + points(years * yearPoints));
+        const std::string atTurn = "At the current turn, " + turn.itemText(turn.selectedIndex());
+        // Beyond its limit, said as Calculate would refuse it, not as a deduction it would make.
+        const std::optional<std::string> beyond = deductionBeyondLimit(yearPoints, years);
+        lines.push_back(beyond ? atTurn + ", " + *beyond
+                               : atTurn + ", that is " + std::to_string(years) +
+                                     " years: " + points(years * yearPoints));
     }
     return lines;
 }
@@ -82,7 +86,9 @@ std::vector<std::string> finalModeHelp(const OmbrelProgram& program) {
 std::vector<std::string> historyHelp(int box) {
     return {
         "Score history, box " + std::to_string(box + 1) + " of " + std::to_string(kHistoryBoxes) +
-            ": a past score, digits only, up to " + largest<int16_t>(),
+            ": a past score, digits only",
+        capitalised(
+            limitText("a score", true, std::numeric_limits<int16_t>::max(), historyLimitWhy(true))),
         "The boxes are read from the oldest score down each column: 1 to 5, then 6 to 10, 11 to "
         "15 and 16 to 20",
         "The reading stops at the first empty box; a score after it is not used",
@@ -165,11 +171,12 @@ std::vector<std::string> fixedHelp(const OmbrelProgram& program, std::string_vie
                 "Finish dates cannot lie before it"};
     }
     if (name == "txtScore") {
-        return {"The current in-game score, digits only; Calculate needs it",
-                "Base or Final says how it is read",
-                "Every projected score must lie between -" +
-                    std::to_string(kLargestProjectedScore) + " and " +
-                    std::to_string(kLargestProjectedScore)};
+        return {
+            "The current in-game score, digits only; Calculate needs it",
+            "Base or Final says how it is read",
+            capitalised(limitText("the score", true, kLargestProjectedScore, shareLimitWhy(true))),
+            "So must the score grown to each finish date, and in Final mode the score less "
+            "the game's points"};
     }
     if (name == "optBase") {
         return {

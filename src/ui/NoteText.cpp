@@ -64,6 +64,18 @@ std::string characterName(char32_t c) {
     return quoted + "\"";
 }
 
+// The character as a note quotes it, or names it when it shows nothing of itself.
+std::string shownCharacter(char32_t c) {
+    if (c == U',' || c == U'.' || c == U'-') {
+        return "\"" + std::string(1, static_cast<char>(c)) + "\"";
+    }
+    std::string name = characterName(c);
+    if (name.front() != '"') {
+        name += " (" + codePoint(c) + ")";
+    }
+    return name;
+}
+
 std::string quoted(std::string_view text) {
     return "\"" + messageText(text, kQuotedCharacters) + "\"";
 }
@@ -148,6 +160,38 @@ std::string finishDatesNote(std::span<const std::string_view> conditions, bool m
     }
     return dates + (one ? "is" : "are") + " the current turn, " + date +
            ", so no growth is projected to " + (one ? "it" : "them");
+}
+
+std::string refusedCharacterNote(std::string_view box, bool takesPoint, char32_t character) {
+    const std::string takes =
+        std::string(box) + (takesPoint ? " takes digits and a point only" : " takes digits only");
+    // The codes that Ctrl and a letter type, as the filter sees them; backspace, tab, line feed
+    // and carriage return pass it.
+    if (character >= 1 && character <= 26) {
+        const std::string keys = "Ctrl+" + std::string(1, static_cast<char>('A' + character - 1));
+        struct Shortcut {
+            char32_t code;
+            std::string_view does, name, otherKeys;
+        };
+        constexpr std::array<Shortcut, 3> kEditing{{
+            {3, "copy", "Copy", "Ctrl+Insert"},
+            {22, "paste", "Paste", "Shift+Insert"},
+            {24, "cut", "Cut", "Shift+Delete"},
+        }};
+        for (const Shortcut& shortcut : kEditing) {
+            if (shortcut.code == character) {
+                return takes + ", so " + keys + " does not " + std::string(shortcut.does) +
+                       " here: " + std::string(shortcut.does) + " with the context menu's " +
+                       std::string(shortcut.name) + " or with " + std::string(shortcut.otherKeys);
+            }
+        }
+        return takes + ": " + keys + " is not taken";
+    }
+    return takes + ": " + shownCharacter(character) + " is not taken";
+}
+
+std::string noScoreNote() {
+    return "type the current score first: Calculate starts from it";
 }
 
 std::string wheelPassedOnNote() {

@@ -25,6 +25,15 @@ std::string notADateNote(std::string_view typed, std::span<const std::string> tu
 std::string finishDatesNote(std::span<const std::string_view> conditions, bool movedUp,
                             std::string_view currentDate);
 
+// A character that the key filter of the number box named `box` ("Score") swallowed: what the
+// box takes, and that the character is not taken. A shortcut that types a control character is
+// named by its keys (code 22 is Ctrl+V), and the copy, cut and paste shortcuts say how to do
+// that in the box instead.
+std::string refusedCharacterNote(std::string_view box, bool takesPoint, char32_t character);
+
+// "Calculate" with no score typed, which does nothing.
+std::string noScoreNote();
+
 // A turn of the mouse wheel over a list without the focus, which picks nothing.
 std::string wheelPassedOnNote();
 

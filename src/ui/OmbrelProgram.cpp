@@ -2,6 +2,8 @@
 
 #include "calendar/TurnCalendar.h"
 #include "estimate/VictoryEstimate.h"
+#include "ui/AccessibleText.h"
+#include "ui/Layout.h"
 #include "ui/NoteText.h"
 #include "ui/VictoryRows.h"
 
@@ -59,13 +61,16 @@ OmbrelProgram::OmbrelProgram(std::filesystem::path gameDataFile)
         DropDownList& finishList = fOmbrel.*row.finishList;
         finishList.setClickHandler([this, &finishList] { finishGuard(finishList); });
     }
-    const auto digits = [this](int key) { return digitFilter(key); };
-    fOmbrel.txtScore.setKeyPressHandler(digits);
-    fOmbrel.txtMaxScore.setKeyPressHandler(digits);
+    const auto digits = [this](std::string box) {
+        return [this, box = std::move(box)](int key) { return digitFilter(box, key); };
+    };
+    fOmbrel.txtScore.setKeyPressHandler(digits("txtScore"));
+    fOmbrel.txtMaxScore.setKeyPressHandler(digits("txtMaxScore"));
     for (TextBox& box : fOmbrel.txtTurnScore) {
-        box.setKeyPressHandler(digits);
+        box.setKeyPressHandler(digits(fOmbrel.nameOf(box)));
     }
-    fOmbrel.txtOvrGrowth.setKeyPressHandler([this](int key) { return decimalFilter(key); });
+    fOmbrel.txtOvrGrowth.setKeyPressHandler(
+        [this](int key) { return decimalFilter("txtOvrGrowth", key); });
     fOmbrel.cmdCalc.setClickHandler([this] { cmdCalcClick(); });
     fOmbrel.cmdCancel.setClickHandler([this] { cmdCancelClick(); });
 }
@@ -159,19 +164,32 @@ void OmbrelProgram::sayWhyTheFinishGuardBeeped(const DropDownList& finishList, i
     }
 }
 
-bool OmbrelProgram::digitFilter(int characterCode) {
+bool OmbrelProgram::digitFilter(std::string_view box, int characterCode) {
     if (isDigit(characterCode) || isEditingKey(characterCode)) {
         return true;
     }
-    fOmbrel.beep();
+    refuseTypedCharacter(box, false, characterCode);
     return false;
 }
 
-bool OmbrelProgram::decimalFilter(int characterCode) {
-    if (characterCode == '.') {
+bool OmbrelProgram::decimalFilter(std::string_view box, int characterCode) {
+    if (characterCode == '.' || isDigit(characterCode) || isEditingKey(characterCode)) {
         return true;
     }
-    return digitFilter(characterCode);
+    refuseTypedCharacter(box, true, characterCode);
+    return false;
+}
+
+void OmbrelProgram::refuseTypedCharacter(std::string_view box, bool takesPoint, int characterCode) {
+    fOmbrel.beep();
+    // Said once a run for each shortcut (Ctrl and a letter type codes 1 to 26) and once for
+    // every other character: a run of letters needs no note at every key.
+    const int kind = characterCode >= 1 && characterCode <= 26 ? characterCode : 0;
+    if (fOmbrel.firstInTypingRun(box, kind)) {
+        fOmbrel.showNote(box,
+                         refusedCharacterNote(accessibleText(controlSpec(box))->name, takesPoint,
+                                              static_cast<char32_t>(characterCode)));
+    }
 }
 
 CalculationInputs OmbrelProgram::readInputs() const {
@@ -243,7 +261,11 @@ void OmbrelProgram::cmdCalcClick() {
         return;
     }
     if (!*results) {
-        return;  // no score typed
+        // Nothing is calculated, as with no score there is nothing to start from; but the
+        // user learns why, with the cursor where the score goes.
+        w.requestFocus("txtScore");
+        w.showNote("txtScore", noScoreNote());
+        return;
     }
     w.lblBaseScore.setCaption((*results)->baseScore);
     // The trend that CalcGrowthTrend would write, already worked out by the calculation: the

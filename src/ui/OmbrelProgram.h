@@ -73,8 +73,11 @@ class OmbrelProgram {
     void ddTurnClick();
     void finishGuard(DropDownList& finishList);
     void sayWhyTheFinishGuardBeeped(const DropDownList& finishList, int16_t turn);
-    bool digitFilter(int characterCode);
-    bool decimalFilter(int characterCode);
+    bool digitFilter(std::string_view box, int characterCode);
+    bool decimalFilter(std::string_view box, int characterCode);
+    // Beeps at a character the filter of `box` swallowed, and the first time in a typing run
+    // says why beside the box.
+    void refuseTypedCharacter(std::string_view box, bool takesPoint, int characterCode);
     void cmdCalcClick();
     void cmdCancelClick();
 

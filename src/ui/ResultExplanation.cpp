@@ -9,16 +9,34 @@ namespace ombrel {
 
 namespace {
 
-// Two decimals, as the parts of an estimate are read; never "-0.00".
-std::string twoDecimals(double value) {
-    std::array<char, 64> buffer{};
+// `decimals` decimals; never a minus sign before zeros alone ("-0.00").
+std::string fixedDecimals(double value, int decimals) {
+    std::array<char, 512> buffer{};
     const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                       std::chars_format::fixed, 2);
+                                       std::chars_format::fixed, decimals);
     std::string text(buffer.data(), written.ptr);
-    if (text == "-0.00") {
-        text = "0.00";
+    if (text.starts_with('-') && text.find_first_not_of("-0.") == std::string::npos) {
+        text.erase(0, 1);
     }
     return text;
+}
+
+// Two decimals, as the parts of an estimate are read.
+std::string twoDecimals(double value) {
+    return fixedDecimals(value, 2);
+}
+
+// The fewest decimals, two at least, with which `estimate` written out rounds to `shown`, as
+// the label rounds it: 3.4996 is "3.4996, shown as 3", where "3.50" would read as a slip.
+int decimalsThatRoundTo(double estimate, const std::string& shown) {
+    constexpr int kMostDecimals = 17;
+    for (int decimals = 2; decimals < kMostDecimals; ++decimals) {
+        const auto written = parseDecimal(fixedDecimals(estimate, decimals));
+        if (written && formatRoundedWhole(*written) == shown) {
+            return decimals;
+        }
+    }
+    return kMostDecimals;
 }
 
 std::string number(double value) {
@@ -96,9 +114,11 @@ std::vector<std::string> estimateExplanation(const CalculationInputs& inputs,
                     " (it falls with a later finish turn)");
     lines.push_back("Finish term: " + factorText(parts.factor) + " x " + twoDecimals(parts.curve) +
                     " = " + twoDecimals(parts.finishTerm));
-    lines.push_back("Estimate: " + twoDecimals(parts.share) + " + " +
-                    twoDecimals(parts.finishTerm) + " = " + twoDecimals(parts.estimate) +
-                    ", shown as " + results.estimates.at(row));
+    const std::string& shown = results.estimates.at(row);
+    const int decimals = decimalsThatRoundTo(parts.estimate, shown);
+    lines.push_back("Estimate: " + fixedDecimals(parts.share, decimals) + " + " +
+                    fixedDecimals(parts.finishTerm, decimals) + " = " +
+                    fixedDecimals(parts.estimate, decimals) + ", shown as " + shown);
     return lines;
 }
 

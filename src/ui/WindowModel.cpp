@@ -220,4 +220,21 @@ void WindowModel::clearNote() {
     }
 }
 
+void WindowModel::userActionBegins(std::string_view typingInto) {
+    clearNote();
+    if (typingInto.empty() || typingInto != typingRun_.box) {
+        typingRun_ = TypingRun{std::string(typingInto)};
+    }
+}
+
+bool WindowModel::firstInTypingRun(std::string_view box, int kind) {
+    if (box != typingRun_.box) {
+        typingRun_ = TypingRun{std::string(box)};
+    }
+    const std::uint32_t bit = std::uint32_t{1} << (static_cast<unsigned>(kind) & 31u);
+    const bool first = (typingRun_.said & bit) == 0;
+    typingRun_.said |= bit;
+    return first;
+}
+
 }  // namespace ombrel

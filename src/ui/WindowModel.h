@@ -88,6 +88,14 @@ class WindowModel {
     // The user's next action begins: the note goes.
     void clearNote();
 
+    // The same, said by whoever runs the window, at each key, mouse press or wheel turn. A key
+    // typed into the text box named `typingInto` goes on with the typing run in that box; any
+    // other action ends the run.
+    void userActionBegins(std::string_view typingInto = {});
+    // True the first time in the typing run into `box` that a refusal of `kind` (0 to 31) is to
+    // be said: a run says each kind once, not at every key.
+    bool firstInTypingRun(std::string_view box, int kind);
+
     // Window services, connected by whoever runs the window (the Qt window, a test).
     std::function<void()> beepSink;
     std::function<void()> endProgramSink;
@@ -104,6 +112,11 @@ class WindowModel {
 
     std::optional<Note> note_;
     std::uint64_t noteRevision_ = 0;
+    struct TypingRun {
+        std::string box;
+        std::uint32_t said = 0;  // one bit for each kind of refusal said
+    };
+    TypingRun typingRun_;
 };
 
 }  // namespace ombrel

@@ -47,8 +47,8 @@ TEST(GrowthTrendTest, FaultsNameTheLowestBoxAtFault) {
     const Case cases[] = {
         {"not a number", boxes({"1000", "1100", "12x"}), {2, TrendProblem::NotANumber}},
         {"spaces are not empty", boxes({" ", "1100"}), {0, TrendProblem::NotANumber}},
-        {"beyond 16 bits", boxes({"32768", "1"}), {0, TrendProblem::OutOfRange}},
-        {"step beyond 16 bits", boxes({"-1", "32767"}), {1, TrendProblem::OutOfRange}},
+        {"beyond 16 bits", boxes({"32768", "1"}), {0, TrendProblem::ScoreOutOfRange}},
+        {"step beyond 16 bits", boxes({"-1", "32767"}), {1, TrendProblem::StepOutOfRange}},
         {"zero divisor", boxes({"0", "5"}), {0, TrendProblem::ZeroDivisor}},
         {"zero divisor before a bad box",
          boxes({"1000", "0", "x"}),

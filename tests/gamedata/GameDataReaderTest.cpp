@@ -85,8 +85,8 @@ TEST(GameDataReaderTest, NameRule) {
         const char* field;
         const char* name;
     };
-    // A UTF-8 name is counted in characters, any other in bytes (Windows-1252 characters).
-    // "\x37" is "7".
+    // A UTF-8 name is counted in characters, any other in bytes (Windows-1252 characters), and
+    // the name keeps them in UTF-8. "\x37" is "7".
     const Case cases[] = {
         {"07", "VRAL07"},
         {"X07", "VRAX07"},
@@ -95,9 +95,11 @@ TEST(GameDataReaderTest, NameRule) {
         {"", "VRAX"},
         {"\xC3\xA9\x37", "VRAL\xC3\xA9\x37"},           // "é7" in UTF-8
         {"Saison \xC3\xA9t\xC3\xA9", "VRAXt\xC3\xA9"},  // "Saison été"
-        {"\xE9\x37", "VRAL\xE9\x37"},                   // "é7" in Windows-1252
-        {"X\xE9\x37", "VRAX\xE9\x37"},                  //
-        {"\xC3\xA9\xE9", "VRAX\xA9\xE9"},               // not UTF-8: three bytes
+        {"\xE9\x37", "VRAL\xC3\xA9\x37"},               // "é7" in Windows-1252
+        {"X\xE9\x37", "VRAX\xC3\xA9\x37"},              //
+        {"\xC3\xA9\xE9", "VRAX\xC2\xA9\xC3\xA9"},       // not UTF-8: three bytes, "Ã©é"
+        // Not UTF-8, though its last two bytes are: "ÉÃ©" keeps "Ã©", not "é".
+        {"\xC9\xC3\xA9", "VRAX\xC3\x83\xC2\xA9"},
         {"\xF0\x9F\x8C\x8D\xF0\x9F\x8C\x8E", "VRAL\xF0\x9F\x8C\x8D\xF0\x9F\x8C\x8E"},  // two globes
     };
     for (const Case& c : cases) {

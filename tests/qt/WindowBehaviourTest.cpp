@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QWheelEvent>
@@ -209,31 +210,43 @@ std::vector<Key> operator+(std::vector<Key> keys, const std::vector<Key>& more) 
     return keys;
 }
 
-TEST_F(WindowBehaviour, TypedCharactersPassTheKeyFilterOrBeep) {
+// Each key a typing run into a box swallows beeps; the first of its kind says why beside the
+// box, until the next key.
+TEST_F(WindowBehaviour, TypedCharactersPassTheKeyFilterOrBeepAndSayWhy) {
     const Key pasteAsQTest{Qt::Key_V, Qt::ControlModifier};
     const Key pasteAsX{Qt::Key_V, Qt::ControlModifier, QString(QChar(22))};
     const Key cutAsX{Qt::Key_X, Qt::ControlModifier, QString(QChar(24))};
+    const char* const pasteHere = "paste with the context menu's Paste or with Shift+Insert";
     struct Case {
         const char* name;
         const char* box;
         std::vector<Key> keys;
         const char* text;
         int beeps;
+        std::string note;  // after the last key
     };
     const std::vector<Case> cases = {
-        {"digits pass, a letter beeps", "txtScore", typing("12a"), "12", 1},
-        {"a minus sign beeps", "txtMaxScore", typing("-5"), "5", 1},
-        {"a point beeps in a score", "txtTurnScore(7)", typing("2.5"), "25", 1},
-        {"a point passes in the growth override", "txtOvrGrowth", typing("2.5"), "2.5", 0},
+        {"digits pass, a letter beeps", "txtScore", typing("12a"), "12", 1,
+         "Score takes digits only: \"a\" is not taken"},
+        {"a minus sign beeps", "txtMaxScore", typing("-5"), "5", 1, ""},
+        {"the note goes at the next key", "txtTurnScore(7)", typing("2.5"), "25", 1, ""},
+        {"a point passes in the growth override", "txtOvrGrowth", typing("2.5"), "2.5", 0, ""},
+        {"a run says a swallowed letter once", "txtTurnScore(7)", typing("1a2b"), "12", 2, ""},
         {"backspace passes", "txtScore", typing("12") + std::vector<Key>{{Qt::Key_Backspace}}, "1",
-         0},
+         0, ""},
         {"Delete and Home type nothing", "txtScore",
-         typing("123") + std::vector<Key>{{Qt::Key_Home}, {Qt::Key_Delete}}, "23", 0},
-        {"paste is swallowed", "txtScore", typing("7") + std::vector<Key>{pasteAsQTest}, "7", 1},
+         typing("123") + std::vector<Key>{{Qt::Key_Home}, {Qt::Key_Delete}}, "23", 0, ""},
+        {"paste is swallowed", "txtScore", typing("7") + std::vector<Key>{pasteAsQTest}, "7", 1,
+         std::string("Score takes digits only, so Ctrl+V does not paste here: ") + pasteHere},
         {"paste as X types it is swallowed", "txtOvrGrowth",
-         typing("7") + std::vector<Key>{pasteAsX}, "7", 1},
+         typing("7a") + std::vector<Key>{pasteAsX}, "7", 2,
+         std::string("Override growth trend takes digits and a point only, so Ctrl+V does not "
+                     "paste here: ") +
+             pasteHere},
         {"cut is swallowed", "txtTurnScore(0)",
-         typing("7") + std::vector<Key>{{Qt::Key_Home, Qt::ShiftModifier}, cutAsX}, "7", 1},
+         typing("7") + std::vector<Key>{{Qt::Key_Home, Qt::ShiftModifier}, cutAsX}, "7", 1,
+         "Score history 1 takes digits only, so Ctrl+X does not cut here: cut with the context "
+         "menu's Cut or with Shift+Delete"},
     };
     start();
     QGuiApplication::clipboard()->setText("99");
@@ -243,11 +256,45 @@ TEST_F(WindowBehaviour, TypedCharactersPassTheKeyFilterOrBeep) {
         auto* box = widget<QLineEdit>(c.box);
         box->clear();
         std::get<TextBox*>(*model().control(c.box))->setText("");
-        focus(c.box);
+        // A click into the box begins the run.
+        QTest::mouseClick(box, Qt::LeftButton);
+        ASSERT_EQ(focusName().toStdString(), c.box);
         pressKeys(box, c.keys);
         EXPECT_EQ(box->text(), c.text);
         EXPECT_EQ(std::get<TextBox*>(*model().control(c.box))->text(), c.text);
         EXPECT_EQ(beeps, c.beeps);
+        const QLabel* note = window->note().shown();
+        EXPECT_EQ(note != nullptr ? note->text().toStdString() : "", c.note);
+        if (note != nullptr) {
+            EXPECT_EQ(window->note().anchor(), box);
+        }
+    }
+}
+
+// A number box's context menu names no shortcut that the box swallows: Paste names
+// Shift+Insert, not Ctrl+V, and Select All, which has no other, none.
+TEST_F(WindowBehaviour, ANumberBoxsMenuNamesOnlyShortcutsTheBoxTakes) {
+    start();
+    for (const char* name : {"txtScore", "txtOvrGrowth", "txtTurnScore(12)"}) {
+        SCOPED_TRACE(name);
+        QWidget* box = widget(name);
+        QContextMenuEvent opening(QContextMenuEvent::Mouse, box->rect().center(),
+                                  box->mapToGlobal(box->rect().center()));
+        QApplication::sendEvent(box, &opening);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        QStringList texts;
+        for (const QAction* action : menu->actions()) {
+            texts.append(action->text());
+            const QString text = action->text();
+            EXPECT_FALSE(text.contains("Ctrl+V") || text.contains("Ctrl+C") ||
+                         text.contains("Ctrl+X") || text.contains("Ctrl+A") ||
+                         text.contains("Ctrl+Z"))
+                << text.toStdString();
+        }
+        EXPECT_TRUE(texts.contains("&Paste\tShift+Ins")) << texts.join('|').toStdString();
+        EXPECT_TRUE(texts.contains("Select All")) << texts.join('|').toStdString();
+        menu->close();
     }
 }
 
@@ -441,7 +488,7 @@ TEST_F(WindowBehaviour, TheWheelPicksOnlyInTheFocusedList) {
 }
 
 // A refused Calculate beeps, moves the focus to the control at fault and says why beside it
-// until the next key press; the results stay. A swallowed keystroke only beeps.
+// until the next key press; the results stay.
 TEST_F(WindowBehaviour, ARefusedCalculateSaysWhyBesideTheControlAtFault) {
     struct Case {
         const char* box;
@@ -481,11 +528,6 @@ TEST_F(WindowBehaviour, ARefusedCalculateSaysWhyBesideTheControlAtFault) {
         widget<QLineEdit>(c.box)->selectAll();
         press(Qt::Key_Delete);
     }
-    beeps = 0;
-    focus("txtScore");
-    pressKeys(widget("txtScore"), typing("x"));
-    EXPECT_EQ(beeps, 1);
-    EXPECT_EQ(window->note().shown(), nullptr);
 }
 
 // The lists read the model's items in place: new items show once the window is refreshed,

@@ -43,19 +43,23 @@ TEST_F(WindowHelp, EveryControlShowsTheProgramsHelp) {
     EXPECT_EQ(widget<QLineEdit>("txtTurnScore(5)")->placeholderText(), "6");
 }
 
+// The colour a label's text is drawn in.
+QColor drawnColour(const QWidget& label) {
+    return label.palette().color(label.foregroundRole());
+}
+
 TEST_F(WindowHelp, OutOfDateResultsAreDimmedAndSaySoUntilTheNextCalculate) {
     start();
     focus("txtScore");
     QTest::keyClicks(widget("txtScore"), "1000");
     press(Qt::Key_Return);
-    const QColor normal = widget<QLabel>("lblConquestScore")->palette().color(QPalette::WindowText);
-    const QColor dimmed =
-        widget("lblConquestScore")->palette().color(QPalette::Disabled, QPalette::WindowText);
+    const QColor normal = drawnColour(*widget("lblConquestScore"));
+    const QColor dimmed = widget("lblConquestScore")->palette().color(QPalette::PlaceholderText);
     ASSERT_NE(normal, dimmed);
     for (const char* name : kResults) {
         SCOPED_TRACE(name);
         auto* result = widget<QLabel>(name);
-        EXPECT_EQ(result->palette().color(QPalette::WindowText), normal);
+        EXPECT_EQ(drawnColour(*result), normal);
         EXPECT_FALSE(result->accessibleDescription().startsWith(qs(std::string(kOutOfDate))));
     }
     // How the estimate was reached, for a screen reader as in the tooltip.
@@ -66,13 +70,16 @@ TEST_F(WindowHelp, OutOfDateResultsAreDimmedAndSaySoUntilTheNextCalculate) {
     for (const char* name : kResults) {
         values.append(widget<QLabel>(name)->text());
     }
-    focus("txtMaxScore");
-    QTest::keyClick(widget("txtMaxScore"), Qt::Key_1);
+    const auto changeAnInput = [&] {
+        focus("txtMaxScore");
+        QTest::keyClick(widget("txtMaxScore"), Qt::Key_1);
+    };
+    changeAnInput();
     int value = 0;
     for (const char* name : kResults) {
         SCOPED_TRACE(name);
         auto* result = widget<QLabel>(name);
-        EXPECT_EQ(result->palette().color(QPalette::WindowText), dimmed);
+        EXPECT_EQ(drawnColour(*result), dimmed);
         EXPECT_TRUE(result->accessibleDescription().startsWith(qs(std::string(kOutOfDate))));
         EXPECT_TRUE(result->toolTip().startsWith(qs(std::string(kOutOfDate))));
         EXPECT_EQ(result->text(), values[value++]);  // the values stay
@@ -80,7 +87,22 @@ TEST_F(WindowHelp, OutOfDateResultsAreDimmedAndSaySoUntilTheNextCalculate) {
     press(Qt::Key_Return);
     for (const char* name : kResults) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(widget<QLabel>(name)->palette().color(QPalette::WindowText), normal);
+        EXPECT_EQ(drawnColour(*widget(name)), normal);
+    }
+
+    // Labels that were dimmed once follow a new palette, dimmed or not, as the others do.
+    QPalette theme = window->palette();
+    theme.setColor(QPalette::WindowText, Qt::darkRed);
+    theme.setColor(QPalette::PlaceholderText, Qt::darkGreen);
+    window->setPalette(theme);
+    for (const char* name : kResults) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(drawnColour(*widget(name)), QColor(Qt::darkRed));
+    }
+    changeAnInput();
+    for (const char* name : kResults) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(drawnColour(*widget(name)), QColor(Qt::darkGreen));
     }
 }
 
@@ -112,6 +134,22 @@ TEST_F(WindowHelp, F1OpensTheHelpAndEscClosesIt) {
         QCoreApplication::processEvents();
     }
     EXPECT_EQ(beeps, 0);
+}
+
+// The data file's path shows as it is, whatever characters Markdown would take for markup.
+TEST_F(WindowHelp, TheHelpShowsTheDataFilesPathAsItIs) {
+    const char* const paths[] = {
+        "/usr/libexec/ombrel/VRAL.dat", "/home/a`b`/VRAL.dat",
+        "/srv/_games_/*new*/VRAL.dat",  "/tmp/<b>x</b>/VRAL.dat",
+        "C:\\Games\\[1](x)\\VRAL.dat",
+    };
+    start();
+    for (const char* path : paths) {
+        SCOPED_TRACE(path);
+        const HelpWindow help(*window, QString::fromUtf8(path));
+        EXPECT_TRUE(help.shownText().endsWith("This copy reads " + QString::fromUtf8(path) + "."))
+            << help.shownText().right(80).toStdString();
+    }
 }
 
 }  // namespace

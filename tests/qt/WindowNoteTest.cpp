@@ -3,10 +3,15 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStringList>
+#include <QWindow>
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "WindowFixture.h"
 #include "ui/qt/WindowNote.h"
@@ -65,6 +70,81 @@ TEST_F(WindowNoteTest, ANoteLiesWhollyInsideTheScreenAndEveryWordFitsItsLine) {
             }
         }
     }
+}
+
+// A click at a point of the screen as the window system delivers it: to the note's window when
+// the note lies there and takes input, else to the main window beneath it.
+void clickOnScreen(OmbrelWindow& window, QPoint global) {
+    QWindow* target = window.windowHandle();
+    if (const QLabel* note = window.note().shown();
+        note != nullptr && note->geometry().contains(global) &&
+        !note->windowHandle()->flags().testFlag(Qt::WindowTransparentForInput)) {
+        target = note->windowHandle();
+    }
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFromGlobal(global));
+}
+
+// A note lies over other controls: a click on one of them goes to it, with the focus, and the
+// note goes. The buttons above all: a click on Cancel under a note ends the program.
+TEST_F(WindowNoteTest, AClickOnAControlUnderTheNoteReachesTheControl) {
+    start();
+    int cancels = 0;
+    model().cmdCancel.setClickHandler([&] { ++cancels; });
+    // The longest refusal the score gets, beside it, over the controls below and beside it.
+    const auto refuse = [&] {
+        focus("txtScore");
+        widget<QLineEdit>("txtScore")->selectAll();
+        QTest::keyClicks(widget("txtScore"), "300000");
+        press(Qt::Key_Return);
+        ASSERT_NE(window->note().shown(), nullptr);
+    };
+    refuse();
+    // A point of each control that takes clicks and that the note covers; Cancel last.
+    std::vector<std::pair<std::string, QPoint>> covered;
+    for (const ControlSpec& design : windowLayout()) {
+        const bool clickable =
+            design.kind != ControlKind::Label && design.kind != ControlKind::Frame;
+        QWidget* control = widget(design.name);
+        const QRect onScreen(control->mapToGlobal(QPoint(0, 0)), control->size());
+        const QRect under = onScreen.intersected(window->note().shown()->geometry());
+        if (clickable && design.name != "txtScore" && !under.isEmpty()) {
+            covered.emplace_back(design.name, under.center());
+        }
+    }
+    std::ranges::stable_partition(covered, [](const auto& c) { return c.first != "cmdCancel"; });
+    ASSERT_FALSE(covered.empty());
+    for (const auto& [name, point] : covered) {
+        SCOPED_TRACE(name);
+        refuse();
+        clickOnScreen(*window, point);
+        EXPECT_EQ(window->note().shown(), nullptr);
+        // A list opens on the click; closed again, it keeps the focus.
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            popup->close();
+            window->activateWindow();
+            QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(focusName().toStdString(), name);
+    }
+    EXPECT_EQ(cancels, covered.back().first == "cmdCancel" ? 1 : 0);
+}
+
+// Esc while a note shows closes the note and nothing else, as it closes a popup; the next Esc
+// ends the program.
+TEST_F(WindowNoteTest, EscClosesTheNoteFirstThenEndsTheProgram) {
+    start();
+    int cancels = 0;
+    model().cmdCancel.setClickHandler([&] { ++cancels; });
+    focus("txtMaxScore");
+    press(Qt::Key_Return);  // no score typed: a note, and nothing calculated
+    ASSERT_NE(window->note().shown(), nullptr);
+    focus("txtTurnScore(3)");
+    press(Qt::Key_Escape);
+    EXPECT_EQ(window->note().shown(), nullptr);
+    EXPECT_EQ(cancels, 0);
+    EXPECT_EQ(focusName(), "txtTurnScore(3)");
+    press(Qt::Key_Escape);
+    EXPECT_EQ(cancels, 1);
 }
 
 }  // namespace

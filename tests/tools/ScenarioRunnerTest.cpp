@@ -122,6 +122,12 @@ TEST(ScenarioRunnerTest, ExitStatusAndDiagnostics) {
         {"unknown name in explain", "explain beeps\n", kScenarioError, "",
          "line 1: explain: unknown control \"beeps\"\n"},
         {"no note", "expect note\n", kScenarioPassed, "", ""},
+        {"a note of one line that quotes \" | \" stays one line",
+         "edit ddSpaceFinish a | b\nexpect note ddSpaceFinish: a\\x0ab\n", kScenarioExpectFailed,
+         "",
+         "line 2: note expected \"ddSpaceFinish: a\\x0ab\", actual \"ddSpaceFinish: \"a | b\" is "
+         "not a date of the calendar (4000 BC to 2050 AD: a year, a space, then BC or AD), and the "
+         "list keeps 1400 AD\"\n"},
         {"no plan before a calculation", "plan lblSpaceScore\n", kScenarioPassed, "none\nend\n",
          ""},
         {"a plan is of a result label", "plan ddSpaceFinish\n", kScenarioError, "",

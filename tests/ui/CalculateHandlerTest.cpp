@@ -67,10 +67,15 @@ TEST_F(CalculateHandlerTest, AnEmptyScoreChangesNothing) {
     window().cmdCalc.click();
     EXPECT_EQ(shownCaptions(), before);
     EXPECT_EQ(beeps, 0);
+    EXPECT_EQ(focused, "txtScore");  // where the score is to be typed
 }
 
-// The refusal beeps, points at the control and says why in the words the window shows.
+// The refusal beeps, points at the control and says why in the words the window shows: a limit
+// is named with why it is there and what to change.
 TEST_F(CalculateHandlerTest, InputBeyondTheLimitsIsRefusedAndWritesNothing) {
+    const char* const kScoreAtMost =
+        "the score must be at most 214748, because the share term takes 10000 times it, which "
+        "must not pass 2147483647: type a smaller score";
     struct Case {
         const char* name;
         std::function<void(WindowModel&)> act;
@@ -82,7 +87,16 @@ TEST_F(CalculateHandlerTest, InputBeyondTheLimitsIsRefusedAndWritesNothing) {
          "txtTurnScore(1)", "this score must be a number: character 2 of 2 is \"x\""},
         {"history score beyond 16 bits", [](WindowModel& w) { w.txtTurnScore[2].setText("40000"); },
          "txtTurnScore(2)",
-         "this score, or its change from the one before, lies outside -32768 to 32767"},
+         "this score must be at most 32767, because the history holds scores up to 32767: type a "
+         "smaller score"},
+        {"history step beyond 16 bits",
+         [](WindowModel& w) {
+             w.txtTurnScore[1].setText("-30000");
+             w.txtTurnScore[2].setText("30000");
+         },
+         "txtTurnScore(2)",
+         "its change from the score before must be at most 32767, because the growth trend takes "
+         "changes up to 32767: type scores nearer each other"},
         {"history score 0 before a filled box",
          [](WindowModel& w) { w.txtTurnScore[1].setText("0"); }, "txtTurnScore(1)",
          "a score of 0 can only come last: growth from 0 cannot be measured"},
@@ -99,14 +113,22 @@ TEST_F(CalculateHandlerTest, InputBeyondTheLimitsIsRefusedAndWritesNothing) {
          "txtOvrGrowth", "the growth override must be a number: it holds no digit"},
         {"override rate growing the score too far",
          [](WindowModel& w) { w.txtOvrGrowth.setText("100000"); }, "txtOvrGrowth",
-         "the score grown to the conquest finish date is too large"},
+         "the score grown to the conquest finish date, 1500 AD, must be at most 214748, because "
+         "the share term takes 10000 times it, which must not pass 2147483647: choose a lower "
+         "growth rate, an earlier conquest finish date or a smaller score"},
+        {"override rate shrinking the score too far",
+         [](WindowModel& w) { w.txtOvrGrowth.setText("-100"); }, "txtOvrGrowth",
+         "the score grown to the conquest finish date, 1500 AD, must be at least -214748, because "
+         "the share term takes 10000 times it, which must not pass -2147483648: choose a growth "
+         "rate nearer 0 or an earlier conquest finish date"},
         {"maximum score empty", [](WindowModel& w) { w.txtMaxScore.setText(""); }, "txtMaxScore",
          "the maximum score must not be empty"},
         {"maximum score 0", [](WindowModel& w) { w.txtMaxScore.setText("0"); }, "txtMaxScore",
          "the maximum score must not be 0"},
         {"maximum score beyond 32 bits",
          [](WindowModel& w) { w.txtMaxScore.setText("3000000000"); }, "txtMaxScore",
-         "the maximum score is too large"},
+         "the maximum score must be at most 2147483647, because it is read as a whole number up "
+         "to 2147483647: type a smaller one"},
         {"maximum score pasted with a letter", [](WindowModel& w) { w.txtMaxScore.setText("6k"); },
          "txtMaxScore", "the maximum score must be a number: character 2 of 2 is \"k\""},
         {"score pasted as text", [](WindowModel& w) { w.txtScore.setText("12a"); }, "txtScore",
@@ -129,17 +151,32 @@ TEST_F(CalculateHandlerTest, InputBeyondTheLimitsIsRefusedAndWritesNothing) {
          [](WindowModel& w) { w.txtMaxScore.setText("6\u00A0000"); }, "txtMaxScore",
          "the maximum score must be a number: character 2 of 5 is a no-break space (U+00A0)"},
         {"score pasted far below 0", [](WindowModel& w) { w.txtScore.setText("-3000000000"); },
-         "txtScore", "the score is too far below 0"},
-        {"score too large for P x 10000", [](WindowModel& w) { w.txtScore.setText("300000"); },
          "txtScore",
-         "the score grown to the conquest finish date must lie between -214748 and "
-         "214748"},
+         "the score must be at least -214748, because the share term takes 10000 times it, which "
+         "must not pass -2147483648: type a score nearer 0"},
+        // The same limit, said alike whichever check finds it first.
+        {"score beyond 32 bits", [](WindowModel& w) { w.txtScore.setText("99999999999"); },
+         "txtScore", kScoreAtMost},
+        {"score too large for P x 10000, typed digits only, at a rate of 0",
+         [](WindowModel& w) {
+             w.txtScore.setText("2147483647");
+             w.txtOvrGrowth.setText("0");
+         },
+         "txtScore", kScoreAtMost},
+        {"score too large for P x 10000, grown by the trend",
+         [](WindowModel& w) { w.txtScore.setText("300000"); }, "txtScore",
+         "the score grown to the conquest finish date, 1500 AD, must be at most 214748, because "
+         "the share term takes 10000 times it, which must not pass 2147483647: choose a lower "
+         "growth rate, an earlier conquest finish date or a smaller score"},
         {"final score too large for P x 10000",
          [](WindowModel& w) {
              w.optFinal.choose();
              w.txtScore.setText("300000");
          },
-         "txtScore", "the base score must lie between -214748 and 214748"},
+         "txtScore",
+         "the base score, the final score less the game's 4080 points, must be at most 214748, "
+         "because the share term takes 10000 times it, which must not pass 2147483647: type a "
+         "smaller score"},
         {"conquest override turn 0 divides the ratio",
          [](WindowModel& w) {
              w.optFinal.choose();
@@ -170,7 +207,9 @@ TEST_F(CalculateHandlerTest, InputBeyondTheLimitsIsRefusedAndWritesNothing) {
         w.cmdCalc.click();
         EXPECT_EQ(beeps, 1);
         EXPECT_EQ(focused, c.control);
-        EXPECT_EQ(w.note(), (WindowModel::Note{c.control, c.reason}));
+        ASSERT_TRUE(w.note().has_value());
+        EXPECT_EQ(w.note()->control, c.control);
+        EXPECT_EQ(w.note()->text, c.reason);
         EXPECT_EQ(shownCaptions(), before);
     }
 }
@@ -185,6 +224,11 @@ TEST_F(CalculateHandlerTest, FinalModeDeductionBeyondSixteenBits) {
     EXPECT_EQ(beeps, 1);
     EXPECT_EQ(focused, "ddTurn");
     EXPECT_EQ(window().lblBaseScore.caption(), "");
+    EXPECT_EQ(
+        window().note()->text,
+        "the deduction, 6 points for each of the 6050 years to 2050, 36300 points, must be at "
+        "most 32767, because Calculate deducts at most 32767 points: pick a current turn "
+        "from 3400 BC on, or choose Base");
 }
 
 }  // namespace

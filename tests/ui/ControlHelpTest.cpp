@@ -104,12 +104,10 @@ TEST_F(ControlHelpTest, TheLimitsGivenAreTheLimitsChecked) {
     for (const VictoryRow& row : kVictoryRows) {
         (w.*row.finishList).userPick(128);
     }
-    const auto scores = numbersAfter("txtScore", "between ");
-    for (const std::string& limit : scores) {
-        w.txtScore.setText(limit);
-        EXPECT_TRUE(calculates()) << limit;
-    }
-    w.txtScore.setText(std::to_string(std::stol(scores[1]) + 1));
+    const std::string largestScore = numbersAfter("txtScore", "must be at most ")[0];
+    w.txtScore.setText(largestScore);
+    EXPECT_TRUE(calculates());
+    w.txtScore.setText(std::to_string(std::stol(largestScore) + 1));
     EXPECT_FALSE(calculates());
 
     std::string turns = toolTip("ddTurn");
@@ -118,6 +116,40 @@ TEST_F(ControlHelpTest, TheLimitsGivenAreTheLimitsChecked) {
                          w.ddTurn.itemText(w.ddTurn.itemCount() - 1)),
               std::string::npos)
         << turns;
+}
+
+// Final mode's deduction: where it is beyond its limit, the tooltip says so in Calculate's words
+// and names the first current turn from which it is not, the turn Calculate takes.
+TEST_F(ControlHelpTest, TheFinalTooltipNamesTheDeductionsLimitWhereCalculateRefusesIt) {
+    start(record("07", "6000", 10, "1500, 1620, 1810, 1700, 1550, 1750"));
+    WindowModel& w = window();
+    w.optFinal.choose();
+    w.txtScore.setText("50000");
+    w.ddTurn.userPick(w.ddTurn.itemCount() - 1);
+    EXPECT_NE(toolTip("optFinal").find("that is 0 years: 0 points"), std::string::npos);
+
+    const auto turnOf = [&](const std::string& date) {
+        int turn = 0;
+        while (turn < w.ddTurn.itemCount() && w.ddTurn.itemText(turn) != date) {
+            ++turn;
+        }
+        return turn;
+    };
+    w.ddTurn.userPick(turnOf("2150 BC"));  // 4200 years at 10 points
+    std::string text = toolTip("optFinal");
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    EXPECT_NE(text.find("42000 points, must be at most 32767"), std::string::npos) << text;
+    w.clearNote();
+    EXPECT_FALSE(calculates());
+    EXPECT_NE(text.find(window().note()->text), std::string::npos) << window().note()->text;
+
+    std::smatch from;
+    ASSERT_TRUE(std::regex_search(text, from, std::regex("from ([0-9]+ [BCAD]{2}) on"))) << text;
+    const int firstTurn = turnOf(from[1].str());
+    w.ddTurn.userPick(firstTurn);
+    EXPECT_TRUE(calculates());
+    w.ddTurn.userPick(firstTurn - 1);
+    EXPECT_FALSE(calculates());
 }
 
 // After a Calculate, a change of any input it reads marks its results out of date until the

@@ -110,6 +110,8 @@ TEST_F(OmbrelProgramTest, EachTextOfAGameListItemIsDecodedOnItsOwn) {
          "VRAL\u00E97 (Small, \u00C9t\u00E9, x, y)"},
         {"a longer Windows-1252 name keeps two bytes", "X\xE9\x37", utf8Ete,
          "VRAX\u00E97 (Small, \u00C9t\u00E9, x, y)"},
+        {"a Windows-1252 name whose last two bytes alone would be UTF-8", "\xC9\xC3\xA9", utf8Ete,
+         "VRAX\u00C3\u00A9 (Small, \u00C9t\u00E9, x, y)"},
         {"a Windows-1252 text beside a UTF-8 name", eAcute + "7", "\xC9t\xE9",
          "VRAL\u00E97 (Small, \u00C9t\u00E9, x, y)"},
     };

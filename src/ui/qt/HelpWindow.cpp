@@ -1,8 +1,10 @@
 #include "ui/qt/HelpWindow.h"
 
 #include <QFile>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 namespace ombrel {
@@ -20,9 +22,19 @@ HelpWindow::HelpWindow(QWidget& owner, const QString& dataFile)
     setWindowTitle(QStringLiteral("Ombrel Help"));
     text_->setObjectName(QStringLiteral("helpText"));
     text_->setOpenLinks(false);
-    // The path shown as it is: no Markdown markup inside a code span.
-    text_->setMarkdown(source() + QStringLiteral("\n\nThis copy reads `") + dataFile +
-                       QStringLiteral("`.\n"));
+    text_->setMarkdown(source());
+    // The path goes in as plain text, after the Markdown is read: a backtick, an underscore or
+    // a "<" in it must show as itself.
+    QTextCursor end(text_->document());
+    end.movePosition(QTextCursor::End);
+    end.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    end.insertText(QStringLiteral("This copy reads "));
+    // In the font of the Markdown's code spans.
+    QTextCharFormat path;
+    path.setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    path.setFontFixedPitch(true);
+    end.insertText(dataFile, path);
+    end.insertText(QStringLiteral("."), QTextCharFormat());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(text_);

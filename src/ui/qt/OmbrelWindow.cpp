@@ -26,6 +26,7 @@
 #include "ui/qt/HelpWindow.h"
 #include "ui/qt/ListItemsModel.h"
 #include "ui/qt/ListWheelGuard.h"
+#include "ui/qt/NumberBoxKeys.h"
 #include "ui/qt/PlanButton.h"
 #include "ui/qt/TextFitting.h"
 #include "ui/qt/UserActionFilter.h"
@@ -77,37 +78,6 @@ bool takesFocus(ControlKind kind) {
     return kind != ControlKind::Label && kind != ControlKind::Frame;
 }
 
-// The character a key press types, as the key filters see it, or nothing for keys that type
-// none. Ctrl+letter types the control character (Ctrl+V is 22), decided on the key and not on
-// text(), which holds the plain letter on some platforms and under QTest.
-std::optional<int> typedCharacter(const QKeyEvent& key) {
-    const Qt::KeyboardModifiers modifiers = key.modifiers();
-    if ((modifiers & Qt::ControlModifier) && !(modifiers & Qt::AltModifier) &&
-        key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z) {
-        return key.key() - Qt::Key_A + 1;
-    }
-    switch (key.key()) {
-        case Qt::Key_Delete:
-        case Qt::Key_Insert:
-        case Qt::Key_Left:
-        case Qt::Key_Right:
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-        case Qt::Key_Home:
-        case Qt::Key_End:
-        case Qt::Key_PageUp:
-        case Qt::Key_PageDown:
-            return std::nullopt;
-        default:
-            break;
-    }
-    const QList<uint> characters = key.text().toUcs4();
-    if (characters.isEmpty()) {
-        return std::nullopt;
-    }
-    return static_cast<int>(characters.front());
-}
-
 // Makes `list` editable without what Qt builds for an edit field by default: setEditable()
 // builds the list's popup at once, and setLineEdit() builds a completer for a field that comes
 // without one. So the field comes with `standIn`, which is taken away again at once. Typed text
@@ -154,10 +124,10 @@ OmbrelWindow::OmbrelWindow(OmbrelProgram& program, QWidget* parent)
     });
     new FontChangeWatch(*this, [this] { chooseFontAgain(); });
 
-    userActions_ =
-        new UserActionFilter({*this, [this](const QWidget& widget) { return owns(&widget); },
-                              [this](QEvent::Type type) { userActionBegins(type); },
-                              [this](int key) { return keyRole(key); }});
+    userActions_ = new UserActionFilter(
+        {*this, [this](const QWidget& widget) { return owns(&widget); },
+         [this](QEvent::Type type, const QWidget& target) { userActionBegins(type, &target); },
+         [this] { return note_->shown() != nullptr; }, [this](int key) { return keyRole(key); }});
 
     if (QWidget* first = widget("ddTurn")) {
         first->setFocus(Qt::OtherFocusReason);
@@ -221,6 +191,7 @@ QWidget* OmbrelWindow::createWidget(const ControlSpec& design, QWidget* parent,
             box->setAlignment(horizontalAlignment(style.alignment) | Qt::AlignVCenter);
             // Composed input would reach the text without passing the key filter.
             box->setAttribute(Qt::WA_InputMethodEnabled, false);
+            useNumberBoxMenu(*box);
             created = box;
             break;
         }
@@ -499,14 +470,10 @@ void OmbrelWindow::mirrorHelp(Binding& binding) {
         }
     } else if (auto* label = qobject_cast<QLabel*>(shown);
                label != nullptr && label->property(kDimmed).toBool() != help.outOfDate) {
-        // An out-of-date result keeps its value, drawn in the colour of text that is not in use.
+        // An out-of-date result keeps its value, drawn dimmed by a role of the palette rather
+        // than a colour of its own, so that it follows palette and theme changes either way.
         label->setProperty(kDimmed, help.outOfDate);
-        QPalette palette = label->parentWidget()->palette();
-        if (help.outOfDate) {
-            palette.setColor(QPalette::WindowText,
-                             palette.color(QPalette::Disabled, QPalette::WindowText));
-        }
-        label->setPalette(palette);
+        label->setForegroundRole(help.outOfDate ? QPalette::PlaceholderText : QPalette::NoRole);
     }
 }
 
@@ -537,17 +504,17 @@ bool OmbrelWindow::owns(const QWidget* shown) const {
     return false;
 }
 
-void OmbrelWindow::userActionBegins(QEvent::Type type) {
+void OmbrelWindow::userActionBegins(QEvent::Type type, const QWidget* target) {
     // Leaving an edit field with a mouse press commits its text before the press itself
     // arrives here; a note that commit made is the answer to this press, not what it ends.
     if (type == QEvent::MouseButtonPress && std::exchange(noteMadeByThisPress_, false)) {
         return;
     }
     noteMadeByThisPress_ = false;
-    if (model_.note()) {
-        model_.clearNote();
-        mirrorNote();
-    }
+    const Binding* typedInto = type == QEvent::ShortcutOverride ? bindingOf(target) : nullptr;
+    const bool intoBox = typedInto != nullptr && typedInto->design->kind == ControlKind::TextBox;
+    model_.userActionBegins(intoBox ? typedInto->design->name : std::string_view());
+    mirrorNote();
 }
 
 void OmbrelWindow::mirror(Binding& binding) {

@@ -114,9 +114,10 @@ class OmbrelWindow : public QWidget {
     // Whether `widget` is part of this window: one of its widgets, an open list's popup, or
     // the note.
     bool owns(const QWidget* widget) const;
-    // A key, a mouse press or a turn of the wheel begins the user's next action: the
-    // note goes, unless it was made by leaving an edit field on this very mouse press.
-    void userActionBegins(QEvent::Type type);
+    // A key, a mouse press or a turn of the wheel begins the user's next action at `target`:
+    // the note goes, unless it was made by leaving an edit field on this very mouse press, and
+    // a key typed into a text box goes on with the typing run there.
+    void userActionBegins(QEvent::Type type, const QWidget* target = nullptr);
 
     // True when the key press is to be swallowed.
     bool filterTypedKey(TextBox& box, const QKeyEvent& key);

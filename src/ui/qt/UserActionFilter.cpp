@@ -32,14 +32,23 @@ bool UserActionFilter::eventFilter(QObject* watched, QEvent* event) {
     }
     if (type != QEvent::KeyPress) {
         if (isFirstDelivery(*target, *event)) {
-            window_.actionBegins(type);
+            // Asked before the action begins, which takes the note away.
+            if (type == QEvent::ShortcutOverride) {
+                escapeClosesNote_ =
+                    static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && window_.noteShows();
+            }
+            window_.actionBegins(type, *target);
         }
         return false;
     }
     if (QApplication::activePopupWidget() != nullptr || target->window() != &window_.window) {
         return false;
     }
-    return window_.keyRole(static_cast<QKeyEvent*>(event)->key());
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Escape && std::exchange(escapeClosesNote_, false)) {
+        return true;
+    }
+    return window_.keyRole(key);
 }
 
 bool UserActionFilter::isFirstDelivery(const QWidget& target, const QEvent& event) {

@@ -5,8 +5,11 @@
 // roles here for the whole window: QPushButton's default role works only in dialogs, and a
 // shortcut would also fire after an open drop-down had used the key to close itself.
 //
-// It decides nothing itself: the window says which widgets are its own, what a new action does
-// and which keys have a role.
+// Esc while a note shows closes the note and does nothing else, as it closes any popup; the
+// next Esc takes its role.
+//
+// It decides nothing else itself: the window says which widgets are its own, what a new action
+// does, whether a note shows and which keys have a role.
 
 #include <QEvent>
 #include <QObject>
@@ -24,8 +27,11 @@ class UserActionFilter : public QObject {
         QWidget& window;
         // Whether the widget is the window's: one of its widgets, an open list's popup, a note.
         std::function<bool(const QWidget&)> owns;
-        // The user's next action begins (a key's shortcut override, a mouse press, a wheel turn).
-        std::function<void(QEvent::Type)> actionBegins;
+        // The user's next action begins (a key's shortcut override, a mouse press, a wheel turn)
+        // at `target`, the widget it goes to first.
+        std::function<void(QEvent::Type, const QWidget& target)> actionBegins;
+        // Whether a note shows beside a control.
+        std::function<bool()> noteShows;
         // A key pressed in the window while no popup is open; true when it took a role there.
         std::function<bool(int key)> keyRole;
     };
@@ -53,6 +59,7 @@ class UserActionFilter : public QObject {
 
     Window window_;
     std::optional<PointerAction> lastPointerAction_;
+    bool escapeClosesNote_ = false;  // the key being pressed is an Esc that closed a note
 };
 
 }  // namespace ombrel

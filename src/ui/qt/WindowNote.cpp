@@ -17,11 +17,19 @@ namespace {
 // The longest line a note is given, in average characters.
 constexpr int kReadableCharacters = 60;
 
+// A click or a turn of the wheel on the note goes through to the control it covers, which takes
+// it and the focus as if the note were not there; the note then goes, as at any action. On X,
+// a tooltip window not asked to stay on top is made again when first shown, and the new one
+// loses the input transparency: so it is asked.
+constexpr Qt::WindowFlags kNoteFlags =
+    Qt::ToolTip | Qt::WindowStaysOnTopHint | Qt::WindowTransparentForInput;
+
 }  // namespace
 
 WindowNote::WindowNote(QWidget& window)
-    : QObject(&window), window_(window), note_(new QLabel(&window, Qt::ToolTip)) {
+    : QObject(&window), window_(window), note_(new QLabel(&window, kNoteFlags)) {
     note_->setObjectName(QStringLiteral("windowNote"));
+    note_->setAttribute(Qt::WA_TransparentForMouseEvents);
     note_->setTextFormat(Qt::PlainText);
     note_->setWordWrap(true);
     note_->setPalette(QToolTip::palette());

@@ -3,6 +3,7 @@
 // tooltip, just below the control (above it where the screen ends), wrapped so that it lies
 // wholly inside the screen's available area. It holds no note of its own: the window shows and
 // hides it as the model's note comes and goes, and it changes nothing in the window's layout.
+// It takes no click: the window system passes the mouse through it to what lies beneath.
 //
 // While the window is moved the note follows its control; while the window is hidden or
 // inactive the note is hidden too, and it comes back with the window.
