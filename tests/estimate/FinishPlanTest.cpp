@@ -31,6 +31,17 @@ CalculationInputs baseModeAt128(const char* score, const char* rate) {
     return in;
 }
 
+// The same at another current turn and maximum score, with every list on `lists`.
+CalculationInputs atTurn(CalculationInputs in, int16_t turn, int16_t year, const char* maxScore,
+                         int16_t lists) {
+    in.currentTurn = turn;
+    in.curYear = year;
+    in.maxScore = maxScore;
+    in.overrideTurns.fill(lists);
+    in.finishTurns.fill(lists);
+    return in;
+}
+
 FinishPlan planOf(const CalculationInputs& in) {
     const auto results = calculate(in);
     if (!results || !*results) {
@@ -58,21 +69,12 @@ TEST(FinishPlanTest, BestFinish) {
         std::optional<int64_t> bestEstimate;
         int turnsWithoutValue;
     };
-    CalculationInputs finalMode = baseModeAt128("5000", "");
+    CalculationInputs finalMode = atTurn(baseModeAt128("5000", ""), 400, 1870, "6000", 400);
     finalMode.finalMode = true;
-    finalMode.currentTurn = 400;
-    finalMode.curYear = 1870;
-    finalMode.maxScore = "6000";
-    finalMode.overrideTurns.fill(400);
-    finalMode.finishTurns.fill(400);
     // Conquest from turn 10 with its override at 500: each pass adds 1.0835, rounded to 1, and
     // the estimate tops out at 14604 on turns 14, 15 and 16.
-    CalculationInputs flatTop = baseModeAt128("2167", "0.0005");
-    flatTop.currentTurn = 10;
-    flatTop.curYear = -3500;
-    flatTop.maxScore = "6000";
-    flatTop.overrideTurns.fill(500);
-    flatTop.finishTurns.fill(500);
+    const CalculationInputs flatTop =
+        atTurn(baseModeAt128("2167", "0.0005"), 10, -3500, "6000", 500);
     CalculationInputs fromTurn0 = baseModeAt128("1000", "0.01");
     fromTurn0.currentTurn = 0;
     fromTurn0.curYear = -4000;

@@ -17,7 +17,7 @@ constexpr QSize kSize{560, 520};
 }  // namespace
 
 HelpWindow::HelpWindow(QWidget& owner, const QString& dataFile)
-    : QWidget(&owner, Qt::Window), text_(new QTextBrowser(this)) {
+    : SecondaryWindow(owner), text_(new QTextBrowser(this)) {
     setObjectName(QStringLiteral("help"));
     setWindowTitle(QStringLiteral("Ombrel Help"));
     text_->setObjectName(QStringLiteral("helpText"));
@@ -53,15 +53,6 @@ QString HelpWindow::source() {
 
 QString HelpWindow::shownText() const {
     return text_->toPlainText();
-}
-
-// Esc closes the help, and only the help: the main window's Esc ends the program.
-void HelpWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 }  // namespace ombrel

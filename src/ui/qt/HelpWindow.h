@@ -9,11 +9,13 @@
 #include <QString>
 #include <QWidget>
 
+#include "ui/qt/SecondaryWindow.h"
+
 class QTextBrowser;
 
 namespace ombrel {
 
-class HelpWindow : public QWidget {
+class HelpWindow : public SecondaryWindow {
   public:
     // A window of `owner`'s, closed with it; `dataFile` is the data file the program reads.
     HelpWindow(QWidget& owner, const QString& dataFile);
@@ -23,9 +25,6 @@ class HelpWindow : public QWidget {
 
     // The text the window shows, as plain text.
     QString shownText() const;
-
-  protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     QTextBrowser* text_;

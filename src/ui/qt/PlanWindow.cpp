@@ -33,7 +33,7 @@ QString toQString(const std::string& text) {
 }  // namespace
 
 PlanWindow::PlanWindow(QWidget& owner, const OmbrelProgram& program)
-    : QWidget(&owner, Qt::Window),
+    : SecondaryWindow(owner),
       program_(program),
       status_(new QLabel(this)),
       views_(new QTabWidget(this)),
@@ -197,18 +197,9 @@ void PlanWindow::saveChartAs() {
 
 // Opened, the plan shows the chart with its cursor under the keys.
 void PlanWindow::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
+    SecondaryWindow::showEvent(event);
     views_->setCurrentWidget(chart_);
     chart_->setFocus(Qt::OtherFocusReason);
-}
-
-// Esc closes the plan, and only the plan: the main window's Esc ends the program.
-void PlanWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 }  // namespace ombrel

@@ -10,8 +10,10 @@
 // builds it when it is first opened, so the program's start pays nothing for it.
 
 #include <QWidget>
+
 #include <cstdint>
 #include <limits>
+#include "ui/qt/SecondaryWindow.h"
 
 class QLabel;
 class QTabWidget;
@@ -23,7 +25,7 @@ class OmbrelProgram;
 class PlanChart;
 class PlanTableModel;
 
-class PlanWindow : public QWidget {
+class PlanWindow : public SecondaryWindow {
   public:
     // A window of `owner`'s, closed with it, showing the plan of `program`, which must outlive it.
     PlanWindow(QWidget& owner, const OmbrelProgram& program);
@@ -44,7 +46,6 @@ class PlanWindow : public QWidget {
     bool saveChart(const QString& path);
 
   protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
   private:
