@@ -4,12 +4,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <sstream>
 #include <string_view>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "app/DesktopIdentity.h"
 #include "app/StartUp.h"
+#include "platform/ParentConsole.h"
 
 namespace {
 
@@ -44,9 +46,13 @@ void reportMissingDisplay(QtMsgType type, const QMessageLogContext& context, con
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    // Answered before the application starts, so that neither needs a display.
+    // Answered before the application starts, so that neither needs a display, in the console
+    // the program was started from.
     const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-    if (const auto status = ombrel::answerHelpOrVersion(arguments, kOmbrel, std::cout)) {
+    std::ostringstream answer;
+    if (const auto status = ombrel::answerHelpOrVersion(arguments, kOmbrel, answer)) {
+        ombrel::useParentConsole();
+        std::cout << answer.str() << std::flush;
         return *status;
     }
     qInstallMessageHandler(reportMissingDisplay);
