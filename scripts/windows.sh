@@ -91,6 +91,7 @@ cmake --preset windows-window \
 cmake --build --preset windows-window
 build_seconds=$((SECONDS - started))
 run=$build/wine/run  # the build's own Wine prefix, with the MinGW and Qt DLLs on its path
+prefix=$build/wine/prefix
 
 # ---------------------------------------------------------------------------------------------
 # A private X display for Wine's windows, and a prefix made before anything runs in it.
@@ -98,15 +99,38 @@ work=$(mktemp -d)
 source scripts/private-display.sh
 # Ends every program in the build's Wine prefix.
 stop_wine() {
-    WINEPREFIX=$build/wine/prefix wineserver -k 2>/dev/null || true
+    WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
     sleep 1
 }
-# Starts one Wine server that stays: programs started side by side while it starts can hang,
-# and the start-up figures are those of a desktop in use, not of Wine's own start.
+# Starts one Wine server that stays, in a prefix made first (the server needs its folder):
+# programs started side by side while it starts can hang, and the start-up figures are those of
+# a desktop in use, not of Wine's own start.
+#
+# And Wine's desktop, kept for the whole run. Wine starts its desktop process on demand, from
+# the first program that needs it, with that program's environment and output, and ends it a
+# second after the last program on the desktop ends. In a new prefix nothing kept it between
+# tests, so tests started it: it held the test's output open, and CTest waited for the test
+# long after its program had ended; and one started by a --help test, which runs without
+# DISPLAY, had no display, so that no window became active while it lasted. Here the desktop
+# is started on the private display, with no output, by a program that then stays on it until
+# its standard input, a FIFO, ends.
 start_wine() {
     stop_wine
-    WINEPREFIX=$build/wine/prefix wineserver -p
+    mkdir -p "$prefix"
+    WINEPREFIX=$prefix wineserver -p
     "$run" cmd /c exit
+    rm -f "$work/desktop" "$work/desktop.log"
+    mkfifo "$work/desktop"
+    "$run" cmd /c "rundll32.exe user32.dll,GetDesktopWindow & echo ready & pause" \
+        <"$work/desktop" >"$work/desktop.log" 2>&1 &
+    exec 9>"$work/desktop"
+    for _ in $(seq 300); do
+        grep -q ready "$work/desktop.log" 2>/dev/null && return 0
+        sleep 0.1
+    done
+    echo "windows.sh: Wine's desktop did not start" >&2
+    cat "$work/desktop.log" >&2
+    exit 1
 }
 cleanup() {
     stop_wine
@@ -197,7 +221,6 @@ fi
 echo "the zip holds the $(echo "$shipped" | wc -l) DLLs the program loads, and no other" >&2
 
 say "the installer: silent install, start, silent uninstall"
-prefix=$build/wine/prefix
 # The user's own programs folder, %LOCALAPPDATA%\Programs, in the prefix.
 local_app_data=$("$run" cmd /c echo %LOCALAPPDATA% | tr -d '\r')
 local_programs=$(WINEPREFIX=$prefix WINEDEBUG=-all winepath -u "$local_app_data")/Programs
