@@ -15,8 +15,9 @@
 #
 #     scripts/windows.sh [--skip-startup]
 #
-# The cache folder is $OMBREL_CACHE, by default ~/.cache/ombrel. Installing packages and adding
-# Debian's source archive to apt's sources need root (or sudo).
+# The cache folder is $OMBREL_CACHE, by default ~/.cache/ombrel. The cached Qt is built again
+# when Debian's qt6-base source has a new version (a security update). Installing packages and
+# adding Debian's source archive to apt's sources need root (or sudo).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source=$PWD
@@ -38,25 +39,31 @@ mkdir -p "$windows"
 
 # ---------------------------------------------------------------------------------------------
 # 1. Qt for Windows, from Debian's source of the same Qt the Linux build uses.
+add_source_archive() {
+    apt-get source --print-uris qt6-base >/dev/null 2>&1 && return 0
+    say "adding Debian's source archive to apt's sources"
+    local list=/etc/apt/sources.list.d/ombrel-deb-src.sources
+    sed -n 's/^Types: deb$/Types: deb-src/p; /^Types:/!p' /etc/apt/sources.list.d/debian.sources |
+        "${as_root[@]}" tee "$list" >/dev/null
+    "${as_root[@]}" apt-get update -qq
+}
+# The Debian version of the qt6-base source that apt fetches now.
+debian_qt_source() {
+    apt-get source --print-uris qt6-base 2>/dev/null |
+        awk '$2 ~ /^qt6-base_.*\.dsc$/ { sub(/^qt6-base_/, "", $2); sub(/\.dsc$/, "", $2); print $2 }'
+}
+# build_qt VERSION: builds that version of Debian's qt6-base source into $qt.
 build_qt() {
-    local src=$windows/src build=$windows/qt-build
-    if ! apt-get source --print-uris qt6-base >/dev/null 2>&1; then
-        say "adding Debian's source archive to apt's sources"
-        local list=/etc/apt/sources.list.d/ombrel-deb-src.sources
-        sed -n 's/^Types: deb$/Types: deb-src/p; /^Types:/!p' /etc/apt/sources.list.d/debian.sources |
-            "${as_root[@]}" tee "$list" >/dev/null
-        "${as_root[@]}" apt-get update -qq
-    fi
-    rm -rf "$src" "$build"
+    local version=$1 src=$windows/src build=$windows/qt-build
+    rm -rf "$src" "$build" "$qt"
     mkdir -p "$src" "$build"
-    say "fetching Debian's qt6-base source"
-    (cd "$src" && apt-get source -qq --download-only qt6-base >/dev/null 2>&1)
+    say "fetching Debian's qt6-base source $version"
+    (cd "$src" && apt-get source -qq --download-only "qt6-base=$version" >/dev/null 2>&1)
     local dsc
     dsc=$(ls "$src"/qt6-base_*.dsc)
     # apt checked the files against Debian's signed lists; dpkg-source's own notes go to a log.
     (cd "$src" && dpkg-source -x "$dsc" qtbase >"$src/extract.log" 2>&1) ||
         { cat "$src/extract.log" >&2; exit 1; }
-    basename "$dsc" .dsc | sed 's/^qt6-base_//' >"$windows/qt-source-version"
     cp cmake/mingw-w64-x86_64.cmake "$windows/toolchain.cmake"
 
     say "configuring qtbase for MinGW-w64 (only what Ombrel uses)"
@@ -75,9 +82,20 @@ build_qt() {
     ninja -C "$build" >"$build/build.log" 2>&1 || { tail -40 "$build/build.log" >&2; exit 1; }
     ninja -C "$build" install >"$build/install.log" 2>&1
     echo "$((SECONDS - started))" >"$qt/build-seconds"
+    # What the packages' Qt-LICENSE.txt names: the source this Qt was built from.
+    echo "$version" >"$windows/qt-source-version"
     touch "$qt/.complete"
 }
-[ -e "$qt/.complete" ] || build_qt
+add_source_archive
+wanted=$(debian_qt_source)
+[ -n "$wanted" ] || { echo "windows.sh: apt offers no qt6-base source to build Qt from" >&2; exit 1; }
+built=$(cat "$windows/qt-source-version" 2>/dev/null || true)
+if [ -e "$qt/.complete" ] && [ "$built" != "$wanted" ]; then
+    say "Debian's qt6-base source is now $wanted, the cached Qt was built from ${built:-another}:" \
+        "building it again"
+    rm -f "$qt/.complete"
+fi
+[ -e "$qt/.complete" ] || build_qt "$wanted"
 say "Qt for Windows: $qt (Debian source $(cat "$windows/qt-source-version"))"
 export OMBREL_WINDOWS_QT=$qt
 
