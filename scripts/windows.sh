@@ -9,14 +9,17 @@
 #     byte for byte with the runner built for this machine;
 #  4. starts the real ombrel.exe under Wine and saves its window as docs/windows.png;
 #  5. packs the zip and the installer, checks that the zip holds exactly the DLLs the program
-#     loads, and runs the installer's round trip: a silent install, the installed program starts
-#     and finds its data, a silent uninstall leaves no file behind;
-#  6. times the start-up under Wine against an empty Qt window built the same way.
+#     loads, and runs the installer's round trips (the table below): installing, installing
+#     again over a list of games the user changed, upgrading, uninstalling, and what the
+#     installer and the uninstaller refuse;
+#  6. times the start-up under Wine against an empty Qt window built the same way;
+#  7. says how long each step took.
 #
 #     scripts/windows.sh [--skip-startup]
 #
-# The cache folder is $OMBREL_CACHE, by default ~/.cache/ombrel. Installing packages and adding
-# Debian's source archive to apt's sources need root (or sudo).
+# The cache folder is $OMBREL_CACHE, by default ~/.cache/ombrel. The cached Qt is built again
+# when Debian's qt6-base source has a new version (a security update). Installing packages and
+# adding Debian's source archive to apt's sources need root (or sudo).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source=$PWD
@@ -25,9 +28,18 @@ measure_startup=1
 [ "${1:-}" = --skip-startup ] && measure_startup=0
 
 say() { echo "== $*" >&2; }
+# step NAME: the next step, whose time the summary at the end gives.
+step_names=()
+step_seconds=()
+step() {
+    step_names+=("$1")
+    step_seconds+=("$SECONDS")
+    say "$1"
+}
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
 
+step "packages"
 scripts/install-deps.sh
 scripts/install-deps.sh nsis icoutils x11-utils x11-apps netpbm xvfb zip unzip dpkg-dev
 
@@ -38,25 +50,31 @@ mkdir -p "$windows"
 
 # ---------------------------------------------------------------------------------------------
 # 1. Qt for Windows, from Debian's source of the same Qt the Linux build uses.
+add_source_archive() {
+    apt-get source --print-uris qt6-base >/dev/null 2>&1 && return 0
+    say "adding Debian's source archive to apt's sources"
+    local list=/etc/apt/sources.list.d/ombrel-deb-src.sources
+    sed -n 's/^Types: deb$/Types: deb-src/p; /^Types:/!p' /etc/apt/sources.list.d/debian.sources |
+        "${as_root[@]}" tee "$list" >/dev/null
+    "${as_root[@]}" apt-get update -qq
+}
+# The Debian version of the qt6-base source that apt fetches now.
+debian_qt_source() {
+    apt-get source --print-uris qt6-base 2>/dev/null |
+        awk '$2 ~ /^qt6-base_.*\.dsc$/ { sub(/^qt6-base_/, "", $2); sub(/\.dsc$/, "", $2); print $2 }'
+}
+# build_qt VERSION: builds that version of Debian's qt6-base source into $qt.
 build_qt() {
-    local src=$windows/src build=$windows/qt-build
-    if ! apt-get source --print-uris qt6-base >/dev/null 2>&1; then
-        say "adding Debian's source archive to apt's sources"
-        local list=/etc/apt/sources.list.d/ombrel-deb-src.sources
-        sed -n 's/^Types: deb$/Types: deb-src/p; /^Types:/!p' /etc/apt/sources.list.d/debian.sources |
-            "${as_root[@]}" tee "$list" >/dev/null
-        "${as_root[@]}" apt-get update -qq
-    fi
-    rm -rf "$src" "$build"
+    local version=$1 src=$windows/src build=$windows/qt-build
+    rm -rf "$src" "$build" "$qt"
     mkdir -p "$src" "$build"
-    say "fetching Debian's qt6-base source"
-    (cd "$src" && apt-get source -qq --download-only qt6-base >/dev/null 2>&1)
+    say "fetching Debian's qt6-base source $version"
+    (cd "$src" && apt-get source -qq --download-only "qt6-base=$version" >/dev/null 2>&1)
     local dsc
     dsc=$(ls "$src"/qt6-base_*.dsc)
     # apt checked the files against Debian's signed lists; dpkg-source's own notes go to a log.
     (cd "$src" && dpkg-source -x "$dsc" qtbase >"$src/extract.log" 2>&1) ||
         { cat "$src/extract.log" >&2; exit 1; }
-    basename "$dsc" .dsc | sed 's/^qt6-base_//' >"$windows/qt-source-version"
     cp cmake/mingw-w64-x86_64.cmake "$windows/toolchain.cmake"
 
     say "configuring qtbase for MinGW-w64 (only what Ombrel uses)"
@@ -75,22 +93,33 @@ build_qt() {
     ninja -C "$build" >"$build/build.log" 2>&1 || { tail -40 "$build/build.log" >&2; exit 1; }
     ninja -C "$build" install >"$build/install.log" 2>&1
     echo "$((SECONDS - started))" >"$qt/build-seconds"
+    # What the packages' Qt-LICENSE.txt names: the source this Qt was built from.
+    echo "$version" >"$windows/qt-source-version"
     touch "$qt/.complete"
 }
-[ -e "$qt/.complete" ] || build_qt
+step "Qt for Windows"
+add_source_archive
+wanted=$(debian_qt_source)
+[ -n "$wanted" ] || { echo "windows.sh: apt offers no qt6-base source to build Qt from" >&2; exit 1; }
+built=$(cat "$windows/qt-source-version" 2>/dev/null || true)
+if [ -e "$qt/.complete" ] && [ "$built" != "$wanted" ]; then
+    say "Debian's qt6-base source is now $wanted, the cached Qt was built from ${built:-another}:" \
+        "building it again"
+    rm -f "$qt/.complete"
+fi
+[ -e "$qt/.complete" ] || build_qt "$wanted"
 say "Qt for Windows: $qt (Debian source $(cat "$windows/qt-source-version"))"
 export OMBREL_WINDOWS_QT=$qt
 
 # ---------------------------------------------------------------------------------------------
 # 2. Ombrel for Windows with its window.
 build=$source/build/windows-window
-say "building Ombrel for Windows (windows-window preset)"
-started=$SECONDS
+step "Ombrel for Windows (windows-window preset)"
 cmake --preset windows-window \
     -DOMBREL_QT_SOURCE_VERSION="$(cat "$windows/qt-source-version")" >/dev/null
 cmake --build --preset windows-window
-build_seconds=$((SECONDS - started))
 run=$build/wine/run  # the build's own Wine prefix, with the MinGW and Qt DLLs on its path
+prefix=$build/wine/prefix
 
 # ---------------------------------------------------------------------------------------------
 # A private X display for Wine's windows, and a prefix made before anything runs in it.
@@ -98,15 +127,38 @@ work=$(mktemp -d)
 source scripts/private-display.sh
 # Ends every program in the build's Wine prefix.
 stop_wine() {
-    WINEPREFIX=$build/wine/prefix wineserver -k 2>/dev/null || true
+    WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
     sleep 1
 }
-# Starts one Wine server that stays: programs started side by side while it starts can hang,
-# and the start-up figures are those of a desktop in use, not of Wine's own start.
+# Starts one Wine server that stays, in a prefix made first (the server needs its folder):
+# programs started side by side while it starts can hang, and the start-up figures are those of
+# a desktop in use, not of Wine's own start.
+#
+# And Wine's desktop, kept for the whole run. Wine starts its desktop process on demand, from
+# the first program that needs it, with that program's environment and output, and ends it a
+# second after the last program on the desktop ends. In a new prefix nothing kept it between
+# tests, so tests started it: it held the test's output open, and CTest waited for the test
+# long after its program had ended; and one started by a --help test, which runs without
+# DISPLAY, had no display, so that no window became active while it lasted. Here the desktop
+# is started on the private display, with no output, by a program that then stays on it until
+# its standard input, a FIFO, ends.
 start_wine() {
     stop_wine
-    WINEPREFIX=$build/wine/prefix wineserver -p
+    mkdir -p "$prefix"
+    WINEPREFIX=$prefix wineserver -p
     "$run" cmd /c exit
+    rm -f "$work/desktop" "$work/desktop.log"
+    mkfifo "$work/desktop"
+    "$run" cmd /c "rundll32.exe user32.dll,GetDesktopWindow & echo ready & pause" \
+        <"$work/desktop" >"$work/desktop.log" 2>&1 &
+    exec 9>"$work/desktop"
+    for _ in $(seq 300); do
+        grep -q ready "$work/desktop.log" 2>/dev/null && return 0
+        sleep 0.1
+    done
+    echo "windows.sh: Wine's desktop did not start" >&2
+    cat "$work/desktop.log" >&2
+    exit 1
 }
 cleanup() {
     stop_wine
@@ -119,7 +171,8 @@ start_wine
 
 # ---------------------------------------------------------------------------------------------
 # 3. Every test of the Windows build, the window's included, under Wine.
-say "testing under Wine (log in $build/ctest.log)"
+step "tests under Wine"
+say "(log in $build/ctest.log)"
 ctest --preset windows-window -j2 >"$build/ctest.log" 2>&1 || { cat "$build/ctest.log" >&2; exit 1; }
 tail -n 3 "$build/ctest.log" >&2
 
@@ -158,7 +211,7 @@ check_starts() {
 
 # ---------------------------------------------------------------------------------------------
 # 4. The real window, as Windows draws it under Wine.
-say "docs/windows.png"
+step "docs/windows.png"
 (cd "$work" && exec "$run" "$build/src/app/ombrel.exe" >"$work/screenshot.out" 2>&1) &
 pid=$!
 id=$(window_of Ombrel) || { cat "$work/screenshot.out" >&2; exit 1; }
@@ -168,7 +221,7 @@ stop_wine
 
 # ---------------------------------------------------------------------------------------------
 # 5. The packages.
-say "packing the zip and the installer"
+step "the zip and the installer, packed; the zip's DLLs"
 rm -f "$build"/ombrel-*-windows-x86_64.{zip,exe}
 (cd "$build" && cpack >"$build/cpack.log" 2>&1) || { cat "$build/cpack.log" >&2; exit 1; }
 zip=$(ls "$build"/ombrel-*-windows-x86_64.zip)
@@ -196,45 +249,144 @@ if [ "$loaded" != "$shipped" ]; then
 fi
 echo "the zip holds the $(echo "$shipped" | wc -l) DLLs the program loads, and no other" >&2
 
-say "the installer: silent install, start, silent uninstall"
-prefix=$build/wine/prefix
-# The user's own programs folder, %LOCALAPPDATA%\Programs, in the prefix.
-local_app_data=$("$run" cmd /c echo %LOCALAPPDATA% | tr -d '\r')
-local_programs=$(WINEPREFIX=$prefix WINEDEBUG=-all winepath -u "$local_app_data")/Programs
-before=$(cd "$prefix" && find . -path ./dosdevices -prune -o -type f -print | sort)
-"$run" "$installer" /S
+step "the installer's round trips"
+windows_path() { WINEPREFIX=$prefix WINEDEBUG=-all winepath -w "$1"; }
+unix_path() { WINEPREFIX=$prefix WINEDEBUG=-all winepath -u "$1"; }
+# The user's own programs folder, %LOCALAPPDATA%\Programs, and the Start menu, in the prefix.
+local_programs=$(unix_path "$("$run" cmd /c echo %LOCALAPPDATA% | tr -d '\r')")/Programs
 installed=$local_programs/Ombrel
-[ -e "$installed/ombrel.exe" ] && [ -e "$installed/VRAL.dat" ] ||
-    { echo "the installer put no ombrel.exe and VRAL.dat in $installed" >&2; exit 1; }
-start_menu=$(WINEPREFIX=$prefix WINEDEBUG=-all winepath -u "$("$run" cmd /c echo %APPDATA% | tr -d '\r')")
-ls "$start_menu/Microsoft/Windows/Start Menu/Programs/Ombrel.lnk" >/dev/null ||
-    { echo "the installer made no Start-menu entry" >&2; exit 1; }
-check_starts "$installed"
-"$run" "$installed/Uninstall.exe" /S
-# The uninstaller copies itself to a temporary folder and runs from there: wait for it.
-WINEPREFIX=$prefix wineserver -w
-after=$(cd "$prefix" && find . -path ./dosdevices -prune -o -type f -print | sort)
-left=$(comm -13 <(echo "$before") <(echo "$after") | grep -iv '\.reg$\|/temp/\|/windows/' || true)
-if [ -e "$installed" ] || [ -n "$left" ]; then
-    echo "uninstalling left files behind:" >&2
-    [ -e "$installed" ] && find "$installed" >&2
-    echo "$left" >&2
-    exit 1
-fi
-if "$run" reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Ombrel' >/dev/null 2>&1; then
-    echo "uninstalling left the program's entry in the list of programs" >&2
-    exit 1
-fi
-echo "installed, started and uninstalled without a trace" >&2
+start_menu=$(unix_path "$("$run" cmd /c echo %APPDATA% | tr -d '\r')")
+shortcut="$start_menu/Microsoft/Windows/Start Menu/Programs/Ombrel.lnk"
+uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Ombrel'
+bundled=$unpacked/VRAL.dat
+# What a run that stopped half-way may have left, gone: each run starts from no installation.
+rm -rf "$installed" "$local_programs/Other" "$shortcut"
+"$run" reg delete "$uninstall_key" /f >/dev/null 2>&1 || true
+before=$(cd "$prefix" && find . -path ./dosdevices -prune -o -type f -print | sort)
+
+# Every file of the installation with its hash; whether its Start-menu and uninstall entries are.
+installation() { (cd "$installed" && find . -type f -print0 | sort -z | xargs -0 sha256sum); }
+has_entries() { [ -e "$shortcut" ] && "$run" reg query "$uninstall_key" >/dev/null 2>&1; }
+no_entries() { [ ! -e "$shortcut" ] && ! "$run" reg query "$uninstall_key" >/dev/null 2>&1; }
+# check WHAT COMMAND...: fails the round trip, saying WHAT, when COMMAND fails.
+check() {
+    local what=$1
+    shift
+    "$@" || { echo "installer round trip: $what" >&2; return 1; }
+}
+# The uninstaller as it runs itself: a copy that is told where the installation is, and whose
+# exit status is then the uninstaller's own ("Uninstall.exe /S" starts that copy and ends).
+uninstall_silently() {
+    cp "$installed/Uninstall.exe" "$work/Uninstall.exe"
+    "$run" "$work/Uninstall.exe" /S "_?=$(windows_path "$installed")"
+}
+start_installed() {
+    (cd "$work" && exec "$run" "$installed/ombrel.exe" >/dev/null 2>&1) &
+    window_of Ombrel >/dev/null || { echo "the installed ombrel.exe showed no window" >&2; exit 1; }
+}
+
+install_fresh() {
+    check "the installer failed" "$run" "$installer" /S &&
+        check "no ombrel.exe in $installed" [ -e "$installed/ombrel.exe" ] &&
+        check "VRAL.dat is not the bundled list" cmp -s "$installed/VRAL.dat" "$bundled" &&
+        check "no Start-menu or uninstall entry" has_entries &&
+        check_starts "$installed"
+}
+reinstall_over_changed_list() {
+    printf '"99" :100, :10, "a" "b" "c" "d"\n[1500, 1600, 1700, 1800, 1900, 1950]\n' \
+        >>"$installed/VRAL.dat"
+    cp "$installed/VRAL.dat" "$work/users.dat"
+    check "the installer failed" "$run" "$installer" /S &&
+        check "the user's list was replaced" cmp -s "$installed/VRAL.dat" "$work/users.dat" &&
+        check "the new list is not beside it" cmp -s "$installed/VRAL.bundled.dat" "$bundled"
+}
+uninstall_with_changed_list() {
+    check "the uninstaller failed" uninstall_silently &&
+        check "the folder holds more than the user's list: $(ls -A "$installed" | xargs)" \
+        [ "$(ls -A "$installed")" = VRAL.dat ] &&
+        check "the user's list was not kept" cmp -s "$installed/VRAL.dat" "$work/users.dat" &&
+        check "an entry was left" no_entries
+}
+install_over_kept_list() {
+    check "the installer failed" "$run" "$installer" /S &&
+        check "the kept list was replaced" cmp -s "$installed/VRAL.dat" "$work/users.dat" &&
+        check "the new list is not beside it" cmp -s "$installed/VRAL.bundled.dat" "$bundled"
+}
+# The list an earlier version installed, recorded by its hash, is replaced by the new one.
+upgrade_over_unchanged_list() {
+    head -n 2 "$bundled" >"$installed/VRAL.dat"
+    "$run" reg add "$uninstall_key" /v GameListSha256 /f \
+        /d "$(sha256sum <"$installed/VRAL.dat" | cut -d' ' -f1)" >/dev/null
+    check "the installer failed" "$run" "$installer" /S &&
+        check "the earlier list was kept" cmp -s "$installed/VRAL.dat" "$bundled" &&
+        check "VRAL.bundled.dat was left" [ ! -e "$installed/VRAL.bundled.dat" ]
+}
+install_into_foreign_folder() {
+    mkdir -p "$local_programs/Other"
+    echo "not Ombrel's" >"$local_programs/Other/README.txt"
+    check "it ended with status 0" eval '! "$run" "$installer" /S "/D=$(windows_path "$local_programs/Other")"' &&
+        check "the folder changed: $(ls -A "$local_programs/Other" | xargs)" \
+            [ "$(ls -A "$local_programs/Other")" = README.txt ] &&
+        check "its README.txt was overwritten" grep -qx "not Ombrel's" "$local_programs/Other/README.txt"
+}
+uninstall_while_running() {
+    local whole status=0
+    whole=$(installation)
+    start_installed
+    uninstall_silently || status=$?
+    check "it ended with status 0" [ "$status" -ne 0 ] &&
+        check "the installation changed" [ "$(installation)" = "$whole" ] &&
+        check "an entry was removed" has_entries || status=0
+    stop_wine
+    [ "$status" -ne 0 ]
+}
+install_while_running() {
+    local whole status=0
+    whole=$(installation)
+    start_installed
+    "$run" "$installer" /S || status=$?
+    check "it ended with status 0" [ "$status" -ne 0 ] &&
+        check "the installation changed" [ "$(installation)" = "$whole" ] || status=0
+    stop_wine
+    [ "$status" -ne 0 ]
+}
+uninstall_without_trace() {
+    "$run" "$installed/Uninstall.exe" /S
+    # That copy of the uninstaller runs on: wait for it.
+    WINEPREFIX=$prefix wineserver -w
+    local after left
+    after=$(cd "$prefix" && find . -path ./dosdevices -prune -o -type f -print | sort)
+    left=$(comm -13 <(echo "$before") <(echo "$after") | grep -iv '\.reg$\|/temp/\|/windows/' || true)
+    check "the folder was left" [ ! -e "$installed" ] &&
+        check "files were left: $left" [ -z "$left" ] &&
+        check "an entry was left" no_entries
+}
+
+# One row a round trip, in order, each starting from where the one before it ended.
+round_trips=(
+    "install_fresh|a silent install puts the program, its list and its entries in place, and it starts"
+    "reinstall_over_changed_list|installing again keeps a list the user changed, the new one beside it"
+    "uninstall_with_changed_list|uninstalling keeps a list the user changed, with its folder, and nothing else"
+    "install_over_kept_list|installing into the folder of a kept list keeps it"
+    "upgrade_over_unchanged_list|an upgrade replaces a list the user did not change"
+    "install_into_foreign_folder|a silent install into a folder of other files fails and leaves it untouched"
+    "uninstall_while_running|a silent uninstall while ombrel.exe runs fails and leaves the installation whole"
+    "install_while_running|a silent install over a running ombrel.exe fails and leaves the installation whole"
+    "uninstall_without_trace|a silent uninstall leaves no file and no entry behind"
+)
+for row in "${round_trips[@]}"; do
+    "${row%%|*}" || { echo "windows.sh: failed: ${row#*|}" >&2; exit 1; }
+    echo "passed: ${row#*|}" >&2
+done
 
 # ---------------------------------------------------------------------------------------------
-# 6. Figures: build time, package sizes, start-up under Wine against an empty Qt window.
+# 6. Figures: package sizes, start-up under Wine against an empty Qt window.
 say "figures"
-echo "Qt for Windows built in $(($(cat "$qt/build-seconds" 2>/dev/null || echo 0) / 60)) min" \
-    "($(du -sh "$qt" | cut -f1) installed); Ombrel for Windows built in ${build_seconds} s" \
-    "(incremental when run again)"
+echo "Qt for Windows: built in $(($(cat "$qt/build-seconds" 2>/dev/null || echo 0) / 60)) min" \
+    "when it was built, $(du -sh "$qt" | cut -f1) installed"
 ls -l "$zip" "$installer" | awk '{ printf "%-40s %6.1f MB\n", $9, $5 / 1e6 }' | sed "s|$build/||"
 if [ "$measure_startup" -eq 1 ]; then
+    step "start-up under Wine"
     cmake --preset default >/dev/null
     cmake --build --preset default --target ombrel-startup-probe >/dev/null
     probe=$source/build/default/bench/startup/ombrel-startup-probe
@@ -260,3 +412,11 @@ if [ "$measure_startup" -eq 1 ]; then
     printf '  ombrel.exe, sample file                %7.0f  %7.0f\n' \
         "$(median "$work/ombrel.times" 1)" "$(median "$work/ombrel.times" 2)"
 fi
+
+# ---------------------------------------------------------------------------------------------
+# 7. How long each step took.
+step_seconds+=("$SECONDS")
+echo "time of each step:"
+for i in "${!step_names[@]}"; do
+    printf '  %-55s %6d s\n' "${step_names[$i]}" $((step_seconds[i + 1] - step_seconds[i]))
+done

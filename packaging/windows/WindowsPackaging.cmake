@@ -37,8 +37,10 @@ set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_ZIP_COMPONENT_INSTALL OFF)
 
-# The installer's own template: a per-user installation (see NSIS.template.in).
+# The installer's own template: a per-user installation (see NSIS.template.in), with the list of
+# the staged files that it checks and removes.
 set(CPACK_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR})
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/InstallerFiles.cmake)
 set(CPACK_NSIS_PACKAGE_NAME Ombrel)
 set(CPACK_NSIS_DISPLAY_NAME Ombrel)
 set(CPACK_NSIS_MUI_ICON ${OMBREL_WINDOWS_ICON})

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <sstream>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "app/DesktopIdentity.h"
 #include "app/StartUp.h"
 #include "app/ToolkitOptions.h"
+#include "platform/ParentConsole.h"
 
 namespace {
 
@@ -47,10 +49,16 @@ void reportMissingDisplay(QtMsgType type, const QMessageLogContext& context, con
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    // Answered before the application starts, so that none needs a display.
+    // Answered before the application starts, so that none needs a display, in the console
+    // the program was started from (a wrong command line, too: its line is its only word).
     const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    std::ostringstream answer;
+    std::ostringstream complaint;
     if (const auto status = ombrel::checkCommandLine(arguments, kOmbrel, ombrel::kToolkitOptions,
-                                                     std::cout, std::cerr)) {
+                                                     answer, complaint)) {
+        ombrel::useParentConsole();
+        std::cout << answer.str() << std::flush;
+        std::cerr << complaint.str() << std::flush;
         return *status;
     }
     qInstallMessageHandler(reportMissingDisplay);

@@ -290,14 +290,28 @@ std::expected<GameTable, GameDataError> parseGameData(std::istream& in, std::str
 
 std::expected<GameTable, GameDataError> readGameDataFile(const std::filesystem::path& path) {
     const std::string name = pathText(path);
+    // The system's words are quoted text like any other: escaped.
     auto file = RegularFile::open(path);
     if (!file) {
-        return Failure(
-            GameDataError{messageText(name) + ": cannot open the file: " + file.error()});
+        return Failure(GameDataError{messageText(name) +
+                                     ": cannot open the file: " + messageText(file.error())});
     }
-    return Parser([&file](std::span<char> buffer) { return file->read(buffer); }, name,
-                  file->size())
-        .parse();
+    // Why the file could not be read to its end, when it could not.
+    std::string readError;
+    const auto readBytes = [&file, &readError](std::span<char> buffer) {
+        auto count = file->read(buffer);
+        if (!count) {
+            readError = std::move(count.error());
+            return std::optional<std::size_t>();
+        }
+        return std::optional<std::size_t>(*count);
+    };
+    auto table = Parser(readBytes, name, file->size()).parse();
+    if (!table && !readError.empty()) {
+        return Failure(
+            GameDataError{messageText(name) + ": cannot read the file: " + messageText(readError)});
+    }
+    return table;
 }
 
 GameDataError tooLargeToLoad(std::string_view fileName) {

@@ -33,7 +33,8 @@ std::optional<std::wstring> moduleFileName() {
 }
 
 // The file's path with every link and junction on the way resolved, in the usual drive-letter
-// or "\\server\share" form.
+// or "\\server\share" form; a path of MAX_PATH characters or more keeps the "\\?\" form, without
+// which Windows would refuse to open a file beside the program.
 std::optional<std::wstring> resolvedPath(const std::wstring& path) {
     const HANDLE file = ::CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
@@ -51,13 +52,13 @@ std::optional<std::wstring> resolvedPath(const std::wstring& path) {
     resolved.resize(length);
     constexpr std::wstring_view kUncPrefix = L"\\\\?\\UNC\\";
     constexpr std::wstring_view kLongPrefix = L"\\\\?\\";
+    std::wstring usual = resolved;
     if (resolved.starts_with(kUncPrefix)) {
-        return L"\\\\" + resolved.substr(kUncPrefix.size());
+        usual = L"\\\\" + resolved.substr(kUncPrefix.size());
+    } else if (resolved.starts_with(kLongPrefix)) {
+        usual = resolved.substr(kLongPrefix.size());
     }
-    if (resolved.starts_with(kLongPrefix)) {
-        return resolved.substr(kLongPrefix.size());
-    }
-    return resolved;
+    return usual.size() < MAX_PATH ? usual : resolved;
 }
 
 }  // namespace

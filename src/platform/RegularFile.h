@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <expected>
 #include <filesystem>
-#include <optional>
 #include <span>
 #include <string>
 
@@ -16,7 +15,9 @@ namespace ombrel {
 class RegularFile {
   public:
     // The open file, or why it cannot be read, in words: "No such file or directory",
-    // "it is a folder", "it is a FIFO (named pipe), not a regular file". Links are followed.
+    // "it is a folder", "it is a FIFO (named pipe), not a regular file", "it is a device, not a
+    // regular file" (a disk or a volume too). Links are followed. The words are the system's
+    // where the program has none of its own, so a message must escape them as any quoted text.
     static std::expected<RegularFile, std::string> open(const std::filesystem::path& path);
 
     RegularFile(RegularFile&& other) noexcept;
@@ -28,8 +29,9 @@ class RegularFile {
     // The size of the file when it was opened.
     std::uintmax_t size() const { return size_; }
 
-    // Reads the next bytes into `buffer`: how many (0 at the end), or nothing on an error.
-    std::optional<std::size_t> read(std::span<char> buffer);
+    // Reads the next bytes into `buffer`: how many (0 at the end), or why they cannot be read,
+    // in words: "the file is in use by another program" for a part that another program locked.
+    std::expected<std::size_t, std::string> read(std::span<char> buffer);
 
   private:
     // A POSIX file descriptor or a Windows handle; kNoHandle when there is none.

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -73,14 +74,14 @@ RegularFile::~RegularFile() {
     }
 }
 
-std::optional<std::size_t> RegularFile::read(std::span<char> buffer) {
+std::expected<std::size_t, std::string> RegularFile::read(std::span<char> buffer) {
     for (;;) {
         const ssize_t count = ::read(descriptorOf(handle_), buffer.data(), buffer.size());
         if (count >= 0) {
             return static_cast<std::size_t>(count);
         }
         if (errno != EINTR) {
-            return std::nullopt;
+            return std::unexpected(std::generic_category().message(errno));
         }
     }
 }

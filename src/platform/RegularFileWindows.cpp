@@ -3,8 +3,10 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/WindowsText.h"
@@ -44,16 +46,42 @@ std::string errorText(DWORD code) {
         nullptr, code, 0, reinterpret_cast<wchar_t*>(&words), 0, nullptr);
     std::string text = length > 0 ? utf8FromWide({words, length}) : std::string();
     ::LocalFree(words);
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == '.' ||
-                             text.back() == ' ')) {
+    // One line: the system breaks its longer texts into several.
+    for (std::size_t lineEnd = text.find("\r\n"); lineEnd != std::string::npos;
+         lineEnd = text.find("\r\n", lineEnd)) {
+        text.replace(lineEnd, 2, " ");
+    }
+    while (!text.empty() && (text.back() == '.' || text.back() == ' ')) {
         text.pop_back();
     }
-    return text.empty() ? "Windows error " + std::to_string(code) : text;
+    // A text with a place for an insert ("%1") that nobody fills says less than the number.
+    const bool unfilled = std::ranges::adjacent_find(text, [](char a, char b) {
+                              return a == '%' && b >= '0' && b <= '9';
+                          }) != text.end();
+    return text.empty() || unfilled ? "Windows error " + std::to_string(code) : text;
+}
+
+// Whether the path names a device of the device namespace rather than a file on one: "\\.\C:"
+// (a volume), "\\.\PhysicalDrive0" (a disk), "\\?\Volume{...}", "\\.\COM1". Such a name has no
+// folder in it; "\\.\C:\data\VRAL.dat" and "\\?\UNC\server\share\VRAL.dat" are files. Checked
+// before opening: a volume opens as a disk, and without administrator rights not at all.
+bool namesADevice(std::wstring path) {
+    std::ranges::replace(path, L'/', L'\\');
+    for (const std::wstring_view prefix : {L"\\\\.\\", L"\\\\?\\", L"\\??\\"}) {
+        if (path.starts_with(prefix)) {
+            const std::wstring_view name = std::wstring_view(path).substr(prefix.size());
+            return !name.empty() && name.find(L'\\') == std::wstring_view::npos;
+        }
+    }
+    return false;
 }
 
 }  // namespace
 
 std::expected<RegularFile, std::string> RegularFile::open(const std::filesystem::path& path) {
+    if (namesADevice(path.native())) {
+        return std::unexpected("it is a device, not a regular file");
+    }
     // Backup semantics let a folder be opened too, so that it can be named as one. Opening a
     // device or a pipe returns at once; nothing is read from it.
     const HANDLE handle = ::CreateFileW(
@@ -98,12 +126,13 @@ RegularFile::~RegularFile() {
     }
 }
 
-std::optional<std::size_t> RegularFile::read(std::span<char> buffer) {
+std::expected<std::size_t, std::string> RegularFile::read(std::span<char> buffer) {
     const auto wanted =
         static_cast<DWORD>(std::min<std::size_t>(buffer.size(), std::numeric_limits<DWORD>::max()));
     DWORD count = 0;
     if (!::ReadFile(handleOf(handle_), buffer.data(), wanted, &count, nullptr)) {
-        return std::nullopt;
+        // A part of the file locked by another program is one reason.
+        return std::unexpected(errorText(::GetLastError()));
     }
     return std::size_t{count};
 }

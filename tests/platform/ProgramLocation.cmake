@@ -1,12 +1,16 @@
 # The program finds the data file beside its executable whatever the folder is called: the probe
-# is copied with VRAL.dat into folders named with "é" and with CJK characters and run from
-# there (through EMULATOR when cross-built), and on POSIX also through a link from elsewhere.
+# is copied with VRAL.dat into folders named with "é" and with CJK characters, and into one
+# whose path is longer than Windows' MAX_PATH of 260 characters, and run from there (through
+# EMULATOR when cross-built), and on POSIX also through a link from elsewhere.
 #   cmake -DPROBE=program -DDATA=VRAL.dat -DWORK=dir [-DEMULATOR=a;b] [-DLINKS=ON]
 #         -P ProgramLocation.cmake
 file(REMOVE_RECURSE ${WORK})
 get_filename_component(probe_name ${PROBE} NAME)
-foreach(folder_name IN ITEMS "café" "数据" "Ombrel été 数据")
-    set(folder ${WORK}/${folder_name})
+string(REPEAT "deep-folder-" 4 deep)
+set(deep_path "${deep}1/${deep}2/${deep}3/${deep}4/${deep}5/${deep}6")
+foreach(folder_path IN ITEMS "café" "数据" "Ombrel été 数据" "${deep_path}")
+    set(folder ${WORK}/${folder_path})
+    get_filename_component(folder_name ${folder} NAME)
     file(MAKE_DIRECTORY ${folder})
     file(COPY ${PROBE} ${DATA} DESTINATION ${folder})
     set(runs ${folder}/${probe_name})

@@ -1,5 +1,6 @@
 // Opening the data file on POSIX: files that are not regular are refused at once, without
-// waiting for a writer or reading a byte, and a huge file is read in bounded memory.
+// waiting for a writer or reading a byte, a file that fails on reading says why, and a huge file
+// is read in bounded memory.
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -81,6 +82,14 @@ TEST_F(HostileFileTest, AnythingButARegularFileIsRefusedSayingWhatItIs) {
         ASSERT_FALSE(table.has_value());
         EXPECT_EQ(table.error().message, c.path.native() + ": cannot open the file: " + c.reason);
     }
+}
+
+// A file that opens but fails when read says why: the kernel's memory file of the process
+// cannot be read at offset 0.
+TEST_F(HostileFileTest, AFileThatCannotBeReadSaysWhy) {
+    const auto table = readGameDataFile("/proc/self/mem");
+    ASSERT_FALSE(table.has_value());
+    EXPECT_EQ(table.error().message, "/proc/self/mem: cannot read the file: Input/output error");
 }
 
 // A 2 GiB file of zero bytes (sparse, so it costs no disk) has no line end: it is refused after

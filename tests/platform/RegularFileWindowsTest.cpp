@@ -1,6 +1,6 @@
-// Opening the data file on Windows: a folder, a device or a pipe is refused at once, saying what
-// it is; names outside the system's code page are read and shown whole; a huge file is read in
-// bounded memory.
+// Opening the data file on Windows: a folder, a device (a disk or a volume too) or a pipe is
+// refused at once, saying what it is, as is a file another program holds or has locked; names
+// outside the system's code page are read and shown whole; a huge file is read in bounded memory.
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -52,6 +52,16 @@ class WindowsFileTest : public ::testing::Test {
         EXPECT_NE(handles_.back(), INVALID_HANDLE_VALUE);
         return path;
     }
+    // Shared for reading, as an editor holds a file, but locked whole against it.
+    std::filesystem::path locked(const std::filesystem::path& path) {
+        handles_.push_back(::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE,
+                                         FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                         0, nullptr));
+        OVERLAPPED whole{};
+        EXPECT_TRUE(
+            ::LockFileEx(handles_.back(), LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &whole));
+        return path;
+    }
 
     const std::filesystem::path& folder() const { return folder_; }
 
@@ -64,22 +74,38 @@ TEST_F(WindowsFileTest, AnythingButARegularFileIsRefusedSayingWhatItIs) {
     struct Case {
         const char* name;
         std::filesystem::path path;
-        const char* reason;
+        std::string problem;
     };
+    const std::string device = "cannot open the file: it is a device, not a regular file";
     const Case cases[] = {
-        {"a folder", folder(), "it is a folder"},
-        {"the NUL device", L"NUL", "it is a device, not a regular file"},
-        {"a named pipe", pipe(), "it is a pipe, not a regular file"},
-        {"a missing file", folder() / L"VRAL.dat", "No such file or directory"},
+        {"a folder", folder(), "cannot open the file: it is a folder"},
+        {"the NUL device", L"NUL", device},
+        {"a volume", L"\\\\.\\C:", device},
+        {"a disk", L"\\\\.\\PhysicalDrive0", device},
+        {"a named pipe", pipe(), "cannot open the file: it is a pipe, not a regular file"},
+        {"a missing file", folder() / L"VRAL.dat",
+         "cannot open the file: No such file or directory"},
         {"a file another program holds without sharing", heldWithoutSharing(file(L"held.dat", "")),
-         "the file is in use by another program"},
+         "cannot open the file: the file is in use by another program"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto table = readGameDataFile(c.path);
         ASSERT_FALSE(table.has_value());
-        EXPECT_EQ(table.error().message, pathText(c.path) + ": cannot open the file: " + c.reason);
+        EXPECT_EQ(table.error().message, pathText(c.path) + ": " + c.problem);
     }
+}
+
+// Windows refuses to read a locked part of a file through any other handle; Wine reads it.
+TEST_F(WindowsFileTest, AFileLockedByAnotherProgramSaysSo) {
+    if (::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr) {
+        GTEST_SKIP() << "Wine does not enforce locks on reading";
+    }
+    const auto path = locked(file(L"locked.dat", "\"07\" :9500,\n"));
+    const auto table = readGameDataFile(path);
+    ASSERT_FALSE(table.has_value());
+    EXPECT_EQ(table.error().message,
+              pathText(path) + ": cannot read the file: the file is in use by another program");
 }
 
 TEST_F(WindowsFileTest, NamesOutsideTheCodePageAreReadAndShownWhole) {

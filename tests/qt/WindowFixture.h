@@ -1,12 +1,14 @@
 #pragma once
 // What every Qt window test shares: a fresh program started on a data file, its window shown
 // on the offscreen platform, beeps counted, and a watchdog that fails the test instead of
-// letting it hang when a modal dialog opens that the test did not ask for.
+// letting it hang when a modal dialog opens that the test did not ask for, or when one that it
+// asked for does not open within seconds.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -48,7 +50,10 @@ class WindowFixture : public ::testing::Test {
     }
 
     // The next modal dialog is expected: `handler` sees it and must close it.
-    void expectModal(std::function<void(QWidget*)> handler) { modalHandler_ = std::move(handler); }
+    void expectModal(std::function<void(QWidget*)> handler) {
+        modalHandler_ = std::move(handler);
+        modalExpected_.start();
+    }
 
     WindowModel& model() { return program->fOmbrel; }
 
@@ -84,6 +89,12 @@ class WindowFixture : public ::testing::Test {
     void checkModal() {
         QWidget* modal = QApplication::activeModalWidget();
         if (modal == nullptr) {
+            if (modalHandler_ && modalExpected_.hasExpired(kModalWaitMs)) {
+                modalHandler_ = nullptr;
+                ADD_FAILURE() << "the expected modal dialog did not open within " << kModalWaitMs
+                              << " ms";
+                giveUpWaiting();
+            }
             return;
         }
         if (modalHandler_) {
@@ -99,8 +110,21 @@ class WindowFixture : public ::testing::Test {
         }
     }
 
+    // Ends what the test may be blocked in: a dialog shown but not modal, or the program's
+    // event loop with its window open instead of the dialog.
+    static void giveUpWaiting() {
+        for (QWidget* topLevel : QApplication::topLevelWidgets()) {
+            if (auto* dialog = qobject_cast<QDialog*>(topLevel); dialog && dialog->isVisible()) {
+                dialog->reject();
+            }
+        }
+        QCoreApplication::quit();
+    }
+
+    static constexpr qint64 kModalWaitMs = 10000;
     QTimer watchdog_;
     std::function<void(QWidget*)> modalHandler_;
+    QElapsedTimer modalExpected_;
 };
 
 }  // namespace ombrel::testing

@@ -1,0 +1,40 @@
+# Run by CPack once the package's files are staged (CPACK_PRE_BUILD_SCRIPTS): writes what the
+# installer's template includes, so that the uninstaller removes, and both check, exactly the
+# files that were staged. The list of games is left out of OMBREL_FILES: the template treats it
+# on its own, by the SHA-256 written here.
+if(NOT CPACK_TEMPORARY_DIRECTORY MATCHES "/NSIS/")
+    return()
+endif()
+
+set(staged ${CPACK_TEMPORARY_DIRECTORY})
+file(GLOB_RECURSE entries LIST_DIRECTORIES true RELATIVE ${staged} ${staged}/*)
+set(files)
+set(folders)
+foreach(entry IN LISTS entries)
+    string(REPLACE "/" "\\" windows_entry "${entry}")
+    if(IS_DIRECTORY ${staged}/${entry})
+        list(APPEND folders "${windows_entry}")
+    elseif(NOT entry STREQUAL "VRAL.dat")
+        list(APPEND files "${windows_entry}")
+    endif()
+endforeach()
+if(NOT EXISTS ${staged}/VRAL.dat)
+    message(FATAL_ERROR "The installer's files hold no VRAL.dat")
+endif()
+file(SHA256 ${staged}/VRAL.dat list_hash)
+list(SORT files)
+# The deepest folders first, so that each is empty when it is removed.
+list(SORT folders ORDER DESCENDING)
+
+set(text "; Written by InstallerFiles.cmake from the staged package.\n")
+string(APPEND text "!define GAME_LIST_SHA256 \"${list_hash}\"\n")
+string(APPEND text "!macro OMBREL_FILES MACRO\n")
+foreach(file IN LISTS files)
+    string(APPEND text "  !insertmacro \${MACRO} \"${file}\"\n")
+endforeach()
+string(APPEND text "!macroend\n!macro OMBREL_FOLDERS MACRO\n")
+foreach(folder IN LISTS folders)
+    string(APPEND text "  !insertmacro \${MACRO} \"${folder}\"\n")
+endforeach()
+string(APPEND text "!macroend\n")
+file(WRITE ${CPACK_TOPLEVEL_DIRECTORY}/ombrel-files.nsh "${text}")
