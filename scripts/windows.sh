@@ -7,7 +7,9 @@
 #  3. runs every test of that build under Wine, on a private Xvfb display with Qt's windows
 #     platform: the window tests, and every scenario script through the real window, compared
 #     byte for byte with the runner built for this machine;
-#  4. starts the real ombrel.exe under Wine and saves its window as docs/windows.png;
+#  4. starts the real ombrel.exe under Wine and saves its window as docs/windows.png, and its
+#     finish plan's window, opened and driven by keys, as docs/plan/windows-keys-end-left-left.png;
+#     checks that the plan window fits at other scales and saves it there as docs/plan/windows-*;
 #  5. packs the zip and the installer, checks that the zip holds exactly the DLLs the program
 #     loads, and runs the installer's round trips (the table below): installing, installing
 #     again over a list of games the user changed, upgrading, uninstalling, and what the
@@ -41,7 +43,7 @@ as_root=()
 
 step "packages"
 scripts/install-deps.sh
-scripts/install-deps.sh nsis icoutils x11-utils x11-apps netpbm xvfb zip unzip dpkg-dev
+scripts/install-deps.sh nsis icoutils x11-utils x11-apps netpbm xvfb xdotool zip unzip dpkg-dev
 
 cache=${OMBREL_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/ombrel}
 windows=$cache/windows
@@ -120,6 +122,8 @@ cmake --preset windows-window \
 cmake --build --preset windows-window
 run=$build/wine/run  # the build's own Wine prefix, with the MinGW and Qt DLLs on its path
 prefix=$build/wine/prefix
+windows_path() { WINEPREFIX=$prefix WINEDEBUG=-all winepath -w "$1"; }
+unix_path() { WINEPREFIX=$prefix WINEDEBUG=-all winepath -u "$1"; }
 
 # ---------------------------------------------------------------------------------------------
 # A private X display for Wine's windows, and a prefix made before anything runs in it.
@@ -181,7 +185,7 @@ tail -n 3 "$build/ctest.log" >&2
 window_of() {
     local id
     for _ in $(seq 300); do
-        id=$(xwininfo -root -tree 2>/dev/null | awk -v title="\"$1\":" '$2 == title { print $1; exit }')
+        id=$(xwininfo -root -tree 2>/dev/null | awk -v title="\"$1\": " 'index($0, title) { print $1; exit }')
         if [ -n "$id" ] && xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable'; then
             echo "$id"
             return 0
@@ -217,6 +221,62 @@ pid=$!
 id=$(window_of Ombrel) || { cat "$work/screenshot.out" >&2; exit 1; }
 sleep 2
 xwd -silent -id "$id" | xwdtopnm 2>/dev/null | pnmtopng >"$source/docs/windows.png"
+
+# The finish plan's window, opened as a user opens it: the score typed, the growth override
+# clicked and typed, Enter, F2, then the chart's cursor keys.
+xdotool windowfocus "$id"
+sleep 0.5
+xdotool key Tab
+xdotool type --delay 100 3000
+xdotool mousemove --window "$id" 445 377 click 1
+sleep 0.3
+xdotool type --delay 100 0.02
+xdotool key --delay 500 Return F2
+plan=$(window_of "Ombrel Finish Plan") || { echo "F2 opened no plan window" >&2; exit 1; }
+sleep 1
+xdotool windowfocus "$plan"
+sleep 0.5
+xdotool key --delay 200 Right Right Right Prior Prior End Left Left
+sleep 1
+xwd -silent -id "$plan" | xwdtopnm 2>/dev/null | pnmtopng >"$source/docs/plan/windows-keys-end-left-left.png"
+stop_wine
+
+# The plan window's tests again at one and a half and twice the scale, and at 144 dots per
+# inch (Windows' 150 %) with Qt's scaling off, so that the text grows and the boxes do not:
+# every text the chart draws must lie whole inside it. Their pictures go to docs/plan/.
+step "the finish plan at other scales, docs/plan/windows-*.png"
+# plan_at NAME [VARIABLE=VALUE...]: the plan window's tests with those variables set. Wine
+# hands a program no QT_ variable of the Unix environment, so they go into the user's
+# environment in the prefix's registry, as a Windows user would set them, for that run alone.
+plan_at() {
+    local name=$1 setting status=0
+    shift
+    local shots=$work/plan-$name
+    mkdir -p "$shots"
+    for setting in "$@"; do
+        "$run" reg add 'HKCU\Environment' /v "${setting%%=*}" /d "${setting#*=}" /f >/dev/null
+    done
+    (cd "$work" && exec env OMBREL_PLAN_SCREENSHOTS="$(windows_path "$shots")" \
+        "$run" "$build/tests/qt/qt_window_tests.exe" --gtest_filter='PlanWindowTest.*') \
+        >"$work/plan-$name.log" 2>&1 || status=$?
+    for setting in "$@"; do
+        "$run" reg delete 'HKCU\Environment' /v "${setting%%=*}" /f >/dev/null
+    done
+    [ "$status" -eq 0 ] || { cat "$work/plan-$name.log" >&2; exit 1; }
+    for shot in "$shots"/*.png; do
+        cp "$shot" "$source/docs/plan/windows-$name-$(basename "$shot")"
+    done
+    echo "the plan window fits at $name under Wine" >&2
+}
+start_wine
+plan_at scale-1
+plan_at scale-1.5 QT_SCALE_FACTOR=1.5
+plan_at scale-2 QT_SCALE_FACTOR=2
+# Windows' DPI setting, which Wine reads when it starts.
+"$run" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null
+start_wine
+plan_at dpi-144 QT_ENABLE_HIGHDPI_SCALING=0
+"$run" reg delete 'HKCU\Control Panel\Desktop' /v LogPixels /f >/dev/null
 stop_wine
 
 # ---------------------------------------------------------------------------------------------
@@ -250,8 +310,6 @@ fi
 echo "the zip holds the $(echo "$shipped" | wc -l) DLLs the program loads, and no other" >&2
 
 step "the installer's round trips"
-windows_path() { WINEPREFIX=$prefix WINEDEBUG=-all winepath -w "$1"; }
-unix_path() { WINEPREFIX=$prefix WINEDEBUG=-all winepath -u "$1"; }
 # The user's own programs folder, %LOCALAPPDATA%\Programs, and the Start menu, in the prefix.
 local_programs=$(unix_path "$("$run" cmd /c echo %LOCALAPPDATA% | tr -d '\r')")/Programs
 installed=$local_programs/Ombrel
