@@ -178,7 +178,7 @@ start_wine
 step "tests under Wine"
 say "(log in $build/ctest.log)"
 ctest --preset windows-window -j2 >"$build/ctest.log" 2>&1 || { cat "$build/ctest.log" >&2; exit 1; }
-tail -n 3 "$build/ctest.log" >&2
+grep -E "tests passed|Total Test time" "$build/ctest.log" >&2
 
 # ---------------------------------------------------------------------------------------------
 # window_of TITLE: the id of the top-level X window with that title, once it is shown.
@@ -380,12 +380,16 @@ upgrade_over_unchanged_list() {
         check "VRAL.bundled.dat was left" [ ! -e "$installed/VRAL.bundled.dat" ]
 }
 install_into_foreign_folder() {
+    local status=0
     mkdir -p "$local_programs/Other"
     echo "not Ombrel's" >"$local_programs/Other/README.txt"
     check "it ended with status 0" eval '! "$run" "$installer" /S "/D=$(windows_path "$local_programs/Other")"' &&
         check "the folder changed: $(ls -A "$local_programs/Other" | xargs)" \
             [ "$(ls -A "$local_programs/Other")" = README.txt ] &&
-        check "its README.txt was overwritten" grep -qx "not Ombrel's" "$local_programs/Other/README.txt"
+        check "its README.txt was overwritten" grep -qx "not Ombrel's" "$local_programs/Other/README.txt" ||
+        status=1
+    rm -rf "$local_programs/Other"
+    return "$status"
 }
 uninstall_while_running() {
     local whole status=0
