@@ -164,7 +164,13 @@ start_wine() {
     cat "$work/desktop.log" >&2
     exit 1
 }
+# Windows' DPI setting for one of the plan's runs, taken back however the script ends, so that
+# the next run in this prefix starts at the usual DPI.
+dpi_changed=
 cleanup() {
+    if [ -n "$dpi_changed" ]; then
+        "$run" reg delete 'HKCU\Control Panel\Desktop' /v LogPixels /f >/dev/null 2>&1 || true
+    fi
     stop_wine
     stop_private_display
     rm -rf "$work"
@@ -181,6 +187,9 @@ ctest --preset windows-window -j2 >"$build/ctest.log" 2>&1 || { cat "$build/ctes
 grep -E "tests passed|Total Test time" "$build/ctest.log" >&2
 
 # ---------------------------------------------------------------------------------------------
+# save_window ID FILE: the X window's picture as a PNG.
+save_window() { xwd -silent -id "$1" | xwdtopnm 2>/dev/null | pnmtopng >"$2"; }
+
 # window_of TITLE: the id of the top-level X window with that title, once it is shown.
 window_of() {
     local id
@@ -220,7 +229,7 @@ step "docs/windows.png"
 pid=$!
 id=$(window_of Ombrel) || { cat "$work/screenshot.out" >&2; exit 1; }
 sleep 2
-xwd -silent -id "$id" | xwdtopnm 2>/dev/null | pnmtopng >"$source/docs/windows.png"
+save_window "$id" "$source/docs/windows.png"
 
 # The finish plan's window, opened as a user opens it: the score typed, the growth override
 # clicked and typed, Enter, F2, then the chart's cursor keys.
@@ -238,7 +247,7 @@ xdotool windowfocus "$plan"
 sleep 0.5
 xdotool key --delay 200 Right Right Right Prior Prior End Left Left
 sleep 1
-xwd -silent -id "$plan" | xwdtopnm 2>/dev/null | pnmtopng >"$source/docs/plan/windows-keys-end-left-left.png"
+save_window "$plan" "$source/docs/plan/windows-keys-end-left-left.png"
 stop_wine
 
 # The plan window's tests again at one and a half and twice the scale, and at 144 dots per
@@ -273,10 +282,12 @@ plan_at scale-1
 plan_at scale-1.5 QT_SCALE_FACTOR=1.5
 plan_at scale-2 QT_SCALE_FACTOR=2
 # Windows' DPI setting, which Wine reads when it starts.
+dpi_changed=1
 "$run" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null
 start_wine
 plan_at dpi-144 QT_ENABLE_HIGHDPI_SCALING=0
 "$run" reg delete 'HKCU\Control Panel\Desktop' /v LogPixels /f >/dev/null
+dpi_changed=
 stop_wine
 
 # ---------------------------------------------------------------------------------------------

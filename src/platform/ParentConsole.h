@@ -1,7 +1,7 @@
 #pragma once
-// Where the answers to --help and --version go. On Windows a program with a window has no
-// console: started from cmd.exe or PowerShell, it writes them to that console, as a console
-// program would. It never makes a console of its own, so a start from Explorer shows none.
+// Where the answers to --help and --version, and the line about a wrong command line, go. On
+// Windows a program with a window has no console: started from cmd.exe or PowerShell, it writes
+// them to that console, as a console program would. It never makes a console of its own, so a start from Explorer shows none.
 
 namespace ombrel {
 
