@@ -5,7 +5,7 @@
 #include <QPixmap>
 #include <QString>
 
-#include "ui/qt/PngPixmap.h"
+#include "ui/qt/shared/PngPixmap.h"
 
 namespace ombrel {
 

@@ -11,7 +11,7 @@
 #include "platform/ProgramLocation.h"
 #include "platform/SystemText.h"
 #include "ui/OmbrelProgram.h"
-#include "ui/qt/OmbrelWindow.h"
+#include "ui/qt/main/OmbrelWindow.h"
 
 namespace ombrel {
 

@@ -22,9 +22,9 @@
 #include "WindowFixture.h"
 #include "calendar/TurnCalendar.h"
 #include "ui/PlanText.h"
-#include "ui/qt/PlanChart.h"
-#include "ui/qt/PlanTableModel.h"
-#include "ui/qt/PlanWindow.h"
+#include "ui/qt/plan/PlanChart.h"
+#include "ui/qt/plan/PlanTableModel.h"
+#include "ui/qt/plan/PlanWindow.h"
 
 namespace ombrel::testing {
 namespace {

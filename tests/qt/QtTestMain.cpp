@@ -6,7 +6,7 @@
 #include <QApplication>
 
 #include "platform/StandardStreams.h"
-#include "ui/qt/OmbrelWindow.h"
+#include "ui/qt/main/OmbrelWindow.h"
 
 int main(int argc, char* argv[]) {
     // The list of tests that CTest reads has the same line ends on every system.

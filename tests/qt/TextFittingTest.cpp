@@ -18,7 +18,7 @@
 #include <utility>
 
 #include "WindowFixture.h"
-#include "ui/qt/TextFitting.h"
+#include "ui/qt/shared/TextFitting.h"
 
 namespace ombrel::testing {
 namespace {

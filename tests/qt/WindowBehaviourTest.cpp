@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "WindowFixture.h"
-#include "ui/qt/WindowNote.h"
+#include "ui/qt/shared/WindowNote.h"
 
 namespace ombrel::testing {
 namespace {

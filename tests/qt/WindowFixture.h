@@ -18,7 +18,7 @@
 #include <utility>
 
 #include "ui/OmbrelProgram.h"
-#include "ui/qt/OmbrelWindow.h"
+#include "ui/qt/main/OmbrelWindow.h"
 
 namespace ombrel::testing {
 

@@ -9,7 +9,7 @@
 
 #include "WindowFixture.h"
 #include "ui/ControlHelp.h"
-#include "ui/qt/HelpWindow.h"
+#include "ui/qt/help/HelpWindow.h"
 
 namespace ombrel::testing {
 namespace {

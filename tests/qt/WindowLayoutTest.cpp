@@ -15,7 +15,7 @@
 
 #include "WindowFixture.h"
 #include "ui/Layout.h"
-#include "ui/qt/WindowFont.h"
+#include "ui/qt/main/WindowFont.h"
 
 namespace ombrel::testing {
 namespace {

@@ -21,11 +21,12 @@
 #include "gamedata/TextEncoding.h"
 #include "ui/AccessibleText.h"
 #include "ui/TextLines.h"
-#include "ui/qt/OmbrelWindow.h"
-#include "ui/qt/PlanTableModel.h"
-#include "ui/qt/PlanWindow.h"
-#include "ui/qt/TextFitting.h"
-#include "ui/qt/WindowNote.h"
+#include "ui/qt/main/OmbrelWindow.h"
+#include "ui/qt/plan/PlanTableModel.h"
+#include "ui/qt/plan/PlanWindow.h"
+#include "ui/qt/shared/TextFitting.h"
+#include "ui/qt/shared/WindowNote.h"
+#include "ui/qt/shared/QtText.h"
 
 namespace ombrel {
 
@@ -169,7 +170,7 @@ void WindowDriver::type(std::string_view box, const std::vector<char32_t>& chara
 
 void WindowDriver::paste(std::string_view box, std::string_view text) {
     clickIntoBox(widget<QLineEdit>(box));
-    const QString pasted = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const QString pasted = toQString(text);
     QClipboard& clipboard = *QGuiApplication::clipboard();
     clipboard.setText(pasted);
     // A system clipboard may take the text a moment later (Windows under Wine goes through X).

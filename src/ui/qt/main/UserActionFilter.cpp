@@ -1,4 +1,4 @@
-#include "ui/qt/UserActionFilter.h"
+#include "ui/qt/main/UserActionFilter.h"
 
 #include <QApplication>
 #include <QKeyEvent>

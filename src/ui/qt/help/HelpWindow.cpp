@@ -1,4 +1,4 @@
-#include "ui/qt/HelpWindow.h"
+#include "ui/qt/help/HelpWindow.h"
 
 #include <QFile>
 #include <QFontDatabase>

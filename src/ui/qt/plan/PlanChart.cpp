@@ -1,4 +1,4 @@
-#include "ui/qt/PlanChart.h"
+#include "ui/qt/plan/PlanChart.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -11,8 +11,9 @@
 
 #include "calendar/TurnCalendar.h"
 #include "ui/PlanText.h"
-#include "ui/qt/PlanChartLayout.h"
-#include "ui/qt/ShownValueAccessible.h"
+#include "ui/qt/plan/PlanChartLayout.h"
+#include "ui/qt/shared/ShownValueAccessible.h"
+#include "ui/qt/shared/QtText.h"
 
 namespace ombrel {
 
@@ -47,10 +48,6 @@ constexpr QRgb kCursor = 0xFF707070;
 constexpr double kDimmed = 0.35;
 
 constexpr int kPageTurns = 10;
-
-QString toQString(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 void drawMark(QPainter& painter, Mark mark, QPointF at, double radius) {
     const double r = radius;

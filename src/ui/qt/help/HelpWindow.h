@@ -9,7 +9,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "ui/qt/SecondaryWindow.h"
+#include "ui/qt/shared/SecondaryWindow.h"
 
 class QTextBrowser;
 

@@ -1,4 +1,4 @@
-#include "ui/qt/WindowFont.h"
+#include "ui/qt/main/WindowFont.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -9,7 +9,8 @@
 #include <utility>
 
 #include "ui/Layout.h"
-#include "ui/qt/TextFitting.h"
+#include "ui/qt/shared/TextFitting.h"
+#include "ui/qt/shared/QtText.h"
 
 namespace ombrel {
 
@@ -32,7 +33,7 @@ QFont windowFont() {
     // which families the system really has (cheaper than resolving a font for each candidate).
     const std::string_view designFamily = windowSpec().fontFamily;
     const QString candidates[] = {
-        QString::fromUtf8(designFamily.data(), static_cast<qsizetype>(designFamily.size())),
+        toQString(designFamily),
         QString::fromLatin1(kFallbackFontFamily),
     };
     for (const QString& family : candidates) {

@@ -1,4 +1,4 @@
-#include "ui/qt/WindowAccessibility.h"
+#include "ui/qt/main/WindowAccessibility.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -17,8 +17,8 @@
 #include "gamedata/TextEncoding.h"
 #include "ui/AccessibleText.h"
 #include "ui/Layout.h"
-#include "ui/qt/OmbrelWindow.h"
-#include "ui/qt/ShownValueAccessible.h"
+#include "ui/qt/main/OmbrelWindow.h"
+#include "ui/qt/shared/ShownValueAccessible.h"
 
 namespace ombrel {
 

@@ -1,4 +1,4 @@
-#include "ui/qt/TextFitting.h"
+#include "ui/qt/shared/TextFitting.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "estimate/FinishPlan.h"
-#include "ui/qt/PlanChartLayout.h"
+#include "ui/qt/plan/PlanChartLayout.h"
 
 namespace ombrel {
 

@@ -1,4 +1,4 @@
-#include "ui/qt/WindowStyle.h"
+#include "ui/qt/main/WindowStyle.h"
 
 #include <qdrawutil.h>
 
@@ -9,7 +9,7 @@
 #include <QStyleOption>
 #include <algorithm>
 
-#include "ui/qt/PngPixmap.h"
+#include "ui/qt/shared/PngPixmap.h"
 
 namespace ombrel {
 

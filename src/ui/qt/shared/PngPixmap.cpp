@@ -1,4 +1,4 @@
-#include "ui/qt/PngPixmap.h"
+#include "ui/qt/shared/PngPixmap.h"
 
 #include <QImageReader>
 

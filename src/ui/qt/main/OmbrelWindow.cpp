@@ -1,4 +1,4 @@
-#include "ui/qt/OmbrelWindow.h"
+#include "ui/qt/main/OmbrelWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -22,17 +22,18 @@
 #include "ui/ControlHelp.h"
 #include "ui/NoteText.h"
 #include "ui/TextLines.h"
-#include "ui/qt/FontChangeWatch.h"
-#include "ui/qt/HelpWindow.h"
-#include "ui/qt/ListItemsModel.h"
-#include "ui/qt/ListWheelGuard.h"
-#include "ui/qt/NumberBoxKeys.h"
-#include "ui/qt/PlanButton.h"
-#include "ui/qt/TextFitting.h"
-#include "ui/qt/UserActionFilter.h"
-#include "ui/qt/WindowAccessibility.h"
-#include "ui/qt/WindowFont.h"
-#include "ui/qt/WindowNote.h"
+#include "ui/qt/main/FontChangeWatch.h"
+#include "ui/qt/help/HelpWindow.h"
+#include "ui/qt/main/ListItemsModel.h"
+#include "ui/qt/main/ListWheelGuard.h"
+#include "ui/qt/main/NumberBoxKeys.h"
+#include "ui/qt/main/PlanButton.h"
+#include "ui/qt/shared/TextFitting.h"
+#include "ui/qt/main/UserActionFilter.h"
+#include "ui/qt/main/WindowAccessibility.h"
+#include "ui/qt/main/WindowFont.h"
+#include "ui/qt/shared/WindowNote.h"
+#include "ui/qt/shared/QtText.h"
 
 namespace ombrel {
 
@@ -50,16 +51,8 @@ QString shownText(const DropDownList& list) {
     return list.selectedIndex() < 0 ? QString() : shownText(list.itemText(list.selectedIndex()));
 }
 
-int toPixels(int twips) {
-    return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
-}
-
 QRect pixelRect(const TwipRect& rect) {
     return {toPixels(rect.left), toPixels(rect.top), toPixels(rect.width), toPixels(rect.height)};
-}
-
-QString toQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 Qt::Alignment horizontalAlignment(Alignment alignment) {

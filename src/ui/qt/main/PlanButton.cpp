@@ -1,28 +1,19 @@
-#include "ui/qt/PlanButton.h"
+#include "ui/qt/main/PlanButton.h"
 
 #include <QPushButton>
 #include <QWidget>
 
 #include "ui/Layout.h"
-#include "ui/qt/PlanWindow.h"
+#include "ui/qt/plan/PlanWindow.h"
+#include "ui/qt/shared/QtText.h"
 
 namespace ombrel {
-
-namespace {
-
-int toPixels(int twips) {
-    return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
-}
-
-}  // namespace
 
 PlanButton::PlanButton(QWidget& window, QWidget& lastTabStop, const OmbrelProgram& program)
     : QObject(&window), owner_(window), program_(program), button_(new QPushButton(&window)) {
     const ControlSpec& design = planButtonSpec();
-    button_->setObjectName(
-        QString::fromUtf8(design.name.data(), static_cast<qsizetype>(design.name.size())));
-    button_->setText(
-        QString::fromUtf8(design.caption.data(), static_cast<qsizetype>(design.caption.size())));
+    button_->setObjectName(toQString(design.name));
+    button_->setText(toQString(design.caption));
     button_->setGeometry(toPixels(design.rect.left), toPixels(design.rect.top),
                          toPixels(design.rect.width), toPixels(design.rect.height));
     button_->setAutoDefault(false);

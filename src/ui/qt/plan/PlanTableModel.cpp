@@ -1,4 +1,4 @@
-#include "ui/qt/PlanTableModel.h"
+#include "ui/qt/plan/PlanTableModel.h"
 
 #include <QApplication>
 #include <QFont>
@@ -7,16 +7,9 @@
 #include "calendar/TurnCalendar.h"
 #include "ui/AccessibleText.h"
 #include "ui/PlanText.h"
+#include "ui/qt/shared/QtText.h"
 
 namespace ombrel {
-
-namespace {
-
-QString toQString(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
 
 PlanTableModel::PlanTableModel(std::span<const std::string> turnDates, QObject* parent)
     : QAbstractTableModel(parent), turnDates_(turnDates) {}

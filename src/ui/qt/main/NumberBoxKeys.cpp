@@ -1,4 +1,4 @@
-#include "ui/qt/NumberBoxKeys.h"
+#include "ui/qt/main/NumberBoxKeys.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "ui/qt/PlanWindow.h"
+#include "ui/qt/plan/PlanWindow.h"
 
 #include <QClipboard>
 #include <QFileDialog>
@@ -19,18 +19,11 @@
 
 #include "ui/OmbrelProgram.h"
 #include "ui/PlanText.h"
-#include "ui/qt/PlanChart.h"
-#include "ui/qt/PlanTableModel.h"
+#include "ui/qt/plan/PlanChart.h"
+#include "ui/qt/plan/PlanTableModel.h"
+#include "ui/qt/shared/QtText.h"
 
 namespace ombrel {
-
-namespace {
-
-QString toQString(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
 
 PlanWindow::PlanWindow(QWidget& owner, const OmbrelProgram& program)
     : SecondaryWindow(owner),

@@ -1,8 +1,9 @@
-#include "ui/qt/ListItemsModel.h"
+#include "ui/qt/main/ListItemsModel.h"
 
 #include <string>
 
 #include "gamedata/TextEncoding.h"
+#include "ui/qt/shared/QtText.h"
 
 namespace ombrel {
 
@@ -26,7 +27,7 @@ QVariant ListItemsModel::data(const QModelIndex& index, int role) const {
         return {};
     }
     const std::string shown = displayText(list_.itemText(index.row()));
-    return QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()));
+    return toQString(shown);
 }
 
 }  // namespace ombrel

@@ -1,4 +1,4 @@
-#include "ui/qt/PlanChartLayout.h"
+#include "ui/qt/plan/PlanChartLayout.h"
 
 #include <QFontMetricsF>
 #include <algorithm>
@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "ui/PlanText.h"
+#include "ui/qt/shared/QtText.h"
 
 namespace ombrel {
 
@@ -13,10 +14,6 @@ namespace {
 
 // Point marks stand at least this far apart along a line, in pixels.
 constexpr double kMarkSpacing = 28.0;
-
-QString toQString(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // A step of 1, 2, 2.5 or 5 times a power of ten, at least `rough`.
 double niceStep(double rough) {

@@ -1,4 +1,4 @@
-#include "ui/qt/WindowNote.h"
+#include "ui/qt/shared/WindowNote.h"
 
 #include <QEvent>
 #include <QFontMetrics>

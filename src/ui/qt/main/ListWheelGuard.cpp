@@ -1,4 +1,4 @@
-#include "ui/qt/ListWheelGuard.h"
+#include "ui/qt/main/ListWheelGuard.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -27,7 +27,7 @@
 
 #include "ui/Layout.h"
 #include "ui/OmbrelProgram.h"
-#include "ui/qt/WindowStyle.h"
+#include "ui/qt/main/WindowStyle.h"
 
 class QComboBox;
 class QCompleter;

@@ -1,4 +1,4 @@
-#include "ui/qt/FontChangeWatch.h"
+#include "ui/qt/main/FontChangeWatch.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -13,7 +13,7 @@
 
 #include <cstdint>
 #include <limits>
-#include "ui/qt/SecondaryWindow.h"
+#include "ui/qt/shared/SecondaryWindow.h"
 
 class QLabel;
 class QTabWidget;
