@@ -14,6 +14,7 @@ packages=("$@")
     desktop-file-utils appstream groff-base  # checking the desktop entry, metainfo, manual pages
     dpkg-dev file lintian          # the Debian package: dependencies, and its check
     libxcb-damage0-dev xvfb        # the start-up benchmark (its probe, and its display)
+    xdotool                        # real X clicks in the window tests that need a window system
     fonts-dejavu-core              # the font the window tests fall back to without Liberation
     g++-mingw-w64-x86-64-posix googletest  # the Windows build (windows preset) and its tests' library
     wine wine64                    # runs the Windows build's tests

@@ -1,8 +1,9 @@
 #pragma once
-// What every Qt window test shares: a fresh program started on a data file, its window shown
-// on the offscreen platform, beeps counted, and a watchdog that fails the test instead of
-// letting it hang when a modal dialog opens that the test did not ask for, or when one that it
-// asked for does not open within seconds.
+// What every Qt window test shares: a fresh program started on a data file, its window shown on
+// the offscreen platform (or an X display, for what only a window system decides), beeps
+// counted, and a watchdog that fails the test instead of letting it hang when a modal dialog
+// opens that the test did not ask for, or when one that it asked for does not open within
+// seconds.
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,10 @@ class WindowFixture : public ::testing::Test {
         ASSERT_TRUE(loaded.has_value()) << loaded.error().message;
         window = std::make_unique<OmbrelWindow>(*program);
         window->show();
+        // On an X display without a window manager nothing else gives a new window the focus.
+        if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+            window->activateWindow();
+        }
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
 

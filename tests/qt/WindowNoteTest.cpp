@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStringList>
@@ -72,21 +73,26 @@ TEST_F(WindowNoteTest, ANoteLiesWhollyInsideTheScreenAndEveryWordFitsItsLine) {
     }
 }
 
-// A click at a point of the screen as the window system delivers it: to the note's window when
-// the note lies there and takes input, else to the main window beneath it.
-void clickOnScreen(OmbrelWindow& window, QPoint global) {
-    QWindow* target = window.windowHandle();
-    if (const QLabel* note = window.note().shown();
-        note != nullptr && note->geometry().contains(global) &&
-        !note->windowHandle()->flags().testFlag(Qt::WindowTransparentForInput)) {
-        target = note->windowHandle();
-    }
-    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFromGlobal(global));
+// A click at a point of the screen, made by the X server's own test extension (xdotool): the
+// server gives it to whichever window takes input there, so it reaches the note's window unless
+// the note really lets input through. Global coordinates are the window's device-independent
+// pixels; the server's are device pixels.
+void clickOnScreen(const QWidget& window, QPoint global) {
+    const qreal ratio = window.devicePixelRatioF();
+    const QStringList at = {QString::number(qRound(global.x() * ratio)),
+                            QString::number(qRound(global.y() * ratio))};
+    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"),
+                                QStringList{"mousemove", "--sync"} + at + QStringList{"click", "1"}),
+              0);
 }
 
 // A note lies over other controls: a click on one of them goes to it, with the focus, and the
 // note goes. The buttons above all: a click on Cancel under a note ends the program.
 TEST_F(WindowNoteTest, AClickOnAControlUnderTheNoteReachesTheControl) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        GTEST_SKIP() << "where a click goes is the window system's to say: run on an X display "
+                        "by qt_window_x11.notes";
+    }
     start();
     int cancels = 0;
     model().cmdCancel.setClickHandler([&] { ++cancels; });
@@ -117,6 +123,10 @@ TEST_F(WindowNoteTest, AClickOnAControlUnderTheNoteReachesTheControl) {
         SCOPED_TRACE(name);
         refuse();
         clickOnScreen(*window, point);
+        const QString expected = QString::fromStdString(name);
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return focusName() == expected || QApplication::activePopupWidget() != nullptr;
+        }));
         EXPECT_EQ(window->note().shown(), nullptr);
         // A list opens on the click; closed again, it keeps the focus.
         if (QWidget* popup = QApplication::activePopupWidget()) {
@@ -127,6 +137,18 @@ TEST_F(WindowNoteTest, AClickOnAControlUnderTheNoteReachesTheControl) {
         EXPECT_EQ(focusName().toStdString(), name);
     }
     EXPECT_EQ(cancels, covered.back().first == "cmdCancel" ? 1 : 0);
+}
+
+// A note is a window of its own; showing it leaves the main window's controls as they were,
+// drawn by Qt inside the one window, not each made a window of the window system.
+TEST_F(WindowNoteTest, ANoteMakesNoControlAWindowOfItsOwn) {
+    start();
+    focus("txtMaxScore");
+    press(Qt::Key_Return);  // no score typed: a note
+    ASSERT_NE(window->note().shown(), nullptr);
+    for (const ControlSpec& design : windowLayout()) {
+        EXPECT_FALSE(widget(design.name)->testAttribute(Qt::WA_NativeWindow)) << design.name;
+    }
 }
 
 // Esc while a note shows closes the note and nothing else, as it closes a popup; the next Esc

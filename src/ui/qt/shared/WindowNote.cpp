@@ -49,6 +49,9 @@ void WindowNote::show(QWidget& anchor, const QString& text) {
     if (window_.isVisible()) {
         place();
         note_->show();
+        // Placed again now that its window exists, with the frame a window system may have
+        // given it.
+        place();
     }
 }
 
@@ -67,10 +70,11 @@ void WindowNote::place() {
     }
     QWidget& anchor = *anchor_;
     const QScreen* screen = anchor.screen();
-    // The note's window exists from here on, so that the frame a window system may draw
-    // around it is known and counted in.
-    note_->winId();
-    const QMargins frame = note_->windowHandle()->frameMargins();
+    // The frame a window system may draw around the note is known once its window exists.
+    // Asking for that window early (winId()) would make the main window, its parent, turn
+    // every one of its controls into a window of the window system as well.
+    const QWindow* handle = note_->windowHandle();
+    const QMargins frame = handle != nullptr ? handle->frameMargins() : QMargins();
     QRect available = screen != nullptr ? screen->availableGeometry() : QRect();
     available = available.marginsRemoved(frame);
 
@@ -123,6 +127,7 @@ bool WindowNote::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::WindowActivate:
             place();
             note_->show();
+            place();
             break;
         default:
             break;
