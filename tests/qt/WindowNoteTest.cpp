@@ -81,8 +81,8 @@ void clickOnScreen(const QWidget& window, QPoint global) {
     const qreal ratio = window.devicePixelRatioF();
     const QStringList at = {QString::number(qRound(global.x() * ratio)),
                             QString::number(qRound(global.y() * ratio))};
-    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"),
-                                QStringList{"mousemove", "--sync"} + at + QStringList{"click", "1"}),
+    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), QStringList{"mousemove", "--sync"} + at +
+                                                               QStringList{"click", "1"}),
               0);
 }
 
