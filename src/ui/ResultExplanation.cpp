@@ -2,6 +2,10 @@
 
 #include <array>
 #include <charconv>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <system_error>
 
 #include "estimate/NumberText.h"
 
@@ -26,17 +30,63 @@ std::string twoDecimals(double value) {
     return fixedDecimals(value, 2);
 }
 
-// The fewest decimals, two at least, with which `estimate` written out rounds to `shown`, as
-// the label rounds it: 3.4996 is "3.4996, shown as 3", where "3.50" would read as a slip.
-int decimalsThatRoundTo(double estimate, const std::string& shown) {
-    constexpr int kMostDecimals = 17;
-    for (int decimals = 2; decimals < kMostDecimals; ++decimals) {
-        const auto written = parseDecimal(fixedDecimals(estimate, decimals));
-        if (written && formatRoundedWhole(*written) == shown) {
-            return decimals;
+// A number written with `decimals` decimals as a whole count of its last place (-0.01 with two
+// decimals is -1); nothing where that count does not fit 64 bits.
+std::optional<int64_t> countOfLastPlace(const std::string& fixed) {
+    std::string digits;
+    for (const char c : fixed) {
+        if (c != '.') {
+            digits += c;
         }
     }
-    return kMostDecimals;
+    int64_t count = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), count);
+    if (error != std::errc() || end != digits.data() + digits.size()) {
+        return std::nullopt;
+    }
+    return count;
+}
+
+// The count of a last place written back with `decimals` decimals, as fixedDecimals writes.
+std::string writtenWithDecimals(int64_t count, int decimals) {
+    const bool negative = count < 0;
+    std::string digits = std::to_string(count);
+    if (negative) {
+        digits.erase(0, 1);
+    }
+    if (digits.size() <= static_cast<std::size_t>(decimals)) {
+        digits.insert(0, static_cast<std::size_t>(decimals) + 1 - digits.size(), '0');
+    }
+    digits.insert(digits.size() - static_cast<std::size_t>(decimals), 1, '.');
+    return (negative ? "-" : "") + digits;
+}
+
+// The estimate's sum as the explanation writes it: both terms with as few decimals as it takes,
+// two at least, for their written sum to round to the shown estimate as the label rounds it, and
+// that sum the exact sum of the written terms, so that the line adds up: 3.4996 is
+// "1.2000 + 2.2996 = 3.4996, shown as 3", where "3.50" would read as a slip.
+std::string estimateSum(double share, double finishTerm, const std::string& shown) {
+    constexpr int kMostDecimals = 17;
+    std::string line;
+    for (int decimals = 2; decimals <= kMostDecimals; ++decimals) {
+        const std::string shareText = fixedDecimals(share, decimals);
+        const std::string finishText = fixedDecimals(finishTerm, decimals);
+        const auto shareCount = countOfLastPlace(shareText);
+        const auto finishCount = countOfLastPlace(finishText);
+        // Each within half the range, so that their sum fits as well.
+        constexpr int64_t kHalfRange = std::numeric_limits<int64_t>::max() / 2;
+        if (!shareCount || !finishCount || *shareCount < -kHalfRange || *shareCount > kHalfRange ||
+            *finishCount < -kHalfRange || *finishCount > kHalfRange) {
+            break;
+        }
+        const std::string sumText = writtenWithDecimals(*shareCount + *finishCount, decimals);
+        line = shareText + " + " + finishText + " = " + sumText;
+        const auto sum = parseDecimal(sumText);
+        if (sum && formatRoundedWhole(*sum) == shown) {
+            break;
+        }
+    }
+    return line + ", shown as " + shown;
 }
 
 std::string number(double value) {
@@ -114,11 +164,8 @@ std::vector<std::string> estimateExplanation(const CalculationInputs& inputs,
                     " (it falls with a later finish turn)");
     lines.push_back("Finish term: " + factorText(parts.factor) + " x " + twoDecimals(parts.curve) +
                     " = " + twoDecimals(parts.finishTerm));
-    const std::string& shown = results.estimates.at(row);
-    const int decimals = decimalsThatRoundTo(parts.estimate, shown);
-    lines.push_back("Estimate: " + fixedDecimals(parts.share, decimals) + " + " +
-                    fixedDecimals(parts.finishTerm, decimals) + " = " +
-                    fixedDecimals(parts.estimate, decimals) + ", shown as " + shown);
+    lines.push_back("Estimate: " +
+                    estimateSum(parts.share, parts.finishTerm, results.estimates.at(row)));
     return lines;
 }
 

@@ -74,7 +74,7 @@ TEST(ScenarioRunnerTest, ExplainSaysHowAnEstimateWasReached) {
               "tooltip\tFinish curve: (1 - sin(300 / 180 - 1.5)) x 5500 = 4587.57 (it\n"
               "tooltip\tfalls with a later finish turn)\n"
               "tooltip\tFinish term: 1.18 x 4587.57 = 5413.33\n"
-              "tooltip\tEstimate: 4533.33 + 5413.33 = 9946.67, shown as 9947\n"
+              "tooltip\tEstimate: 4533.33 + 5413.33 = 9946.66, shown as 9947\n"
               "tooltip\tFinish plan: the best finish date is 10 AD, for 11791\n"
               "end\n"
               "tooltip\tEstimated Brell score for cultural 20K: the share term plus the\n"
