@@ -58,7 +58,9 @@ class OmbrelProgram {
     // The finish plan of the shown results: for each condition, the estimate at every finish
     // turn from the current turn on, all else as that calculation had it. Nothing before the
     // first Calculate that wrote results; out of date with them. Worked out when first asked
-    // for, so a Calculate costs no more when no one looks at the plan.
+    // for after a Calculate and kept until the next one. The Qt window asks right after every
+    // Calculate, for the result labels' tooltips name each condition's best finish; the
+    // headless runner only when a command shows the plan.
     const FinishPlan* finishPlan() const;
     // Counts the calculations carried out, for the views that follow the shown results.
     std::uint64_t calculationCount() const { return calculationCount_; }
