@@ -86,7 +86,8 @@ QRect insideFrame(QWidget& widget) {
 }
 
 // The widget shows `value` whole, clear of its frame, or the overflow mark with the value in
-// its tooltip: its ink is as wide as the mark's in the window's font.
+// its tooltip: its ink is as wide as the mark's in the window's font, in the widget's weight
+// (a regular caption stays regular when the application font is bold).
 void expectWholeOrMarked(OmbrelWindow& window, QWidget& widget, const QString& value) {
     const QRect inside = insideFrame(widget);
     const auto span = inkSpan(widget, inside);
@@ -95,7 +96,9 @@ void expectWholeOrMarked(OmbrelWindow& window, QWidget& widget, const QString& v
         // The whole value, then what the tooltip says of the control.
         EXPECT_TRUE(widget.toolTip() == value || widget.toolTip().startsWith(value + "\n\n"))
             << widget.toolTip().toStdString();
-        EXPECT_NEAR(span->right - span->left + 1, freeInkWidth(kOverflowMark, window.font()), 1);
+        QFont markFont = window.font();
+        markFont.setBold(widget.font().bold());
+        EXPECT_NEAR(span->right - span->left + 1, freeInkWidth(kOverflowMark, markFont), 1);
         return;
     }
     EXPECT_NEAR(span->right - span->left + 1, freeInkWidth(value, widget.font()), 1)
