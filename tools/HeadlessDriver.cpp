@@ -87,6 +87,7 @@ std::optional<ScenarioDriver::ShownPlan> HeadlessDriver::plan(std::string_view r
     }
     if (const std::optional<int16_t> best = plan->conditions[row].bestTurn) {
         shown.best = rowAt(*best);
+        shown.bestAtLimit = plan->bestLimit(row) != PlanGap::None;
     }
     return shown;
 }

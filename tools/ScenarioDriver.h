@@ -66,6 +66,8 @@ class ScenarioDriver {
     struct ShownPlan {
         std::vector<PlanRow> rows;
         std::optional<PlanRow> best;
+        // The best finish is the last date within a limit, not a peak of the estimates.
+        bool bestAtLimit = false;
     };
     virtual std::optional<ShownPlan> plan(std::string_view resultLabel) = 0;
     // True once the program has ended.

@@ -22,7 +22,7 @@ constexpr ombrel::ProgramDescription kScenarioRunner{
     "ombrel-scenario", "[--window] [--] DATAFILE [SCRIPT]",
     "Loads the Ombrel program on DATAFILE and runs SCRIPT, or standard input, as a user would\n"
     "drive the window: one command a line (pick, type, paste, clear, edit, option, click, dump,\n"
-    "expect and explain). The manual page ombrel-scenario(1) describes them.\n"
+    "expect, explain and plan). The manual page ombrel-scenario(1) describes them.\n"
     "\n"
     "      --window   run the script through the real window, on Qt's offscreen platform\n"
     "      --help     print this help and exit\n"

@@ -289,22 +289,28 @@ class ScenarioRunner {
     }
 
     // One line a finish turn, TURN<TAB>DATE<TAB>ESTIMATE with "-" for none, then the best
-    // finish (or "best<TAB>none") and "end"; "none" and "end" before any calculation.
+    // finish (or "best<TAB>none"), with "<TAB>limit" after it when it is the last date within a
+    // limit, and "end"; "none" and "end" before any calculation.
     void printPlan(const std::optional<ScenarioDriver::ShownPlan>& plan) {
         if (!plan) {
             out_ << "none\nend\n";
             return;
         }
-        const auto line = [&](const ScenarioDriver::PlanRow& row) {
+        const auto fields = [&](const ScenarioDriver::PlanRow& row) {
             out_ << row.turn << '\t' << escapedValue(row.date) << '\t'
-                 << (row.estimate.empty() ? std::string("-") : escapedValue(row.estimate)) << '\n';
+                 << (row.estimate.empty() ? std::string("-") : escapedValue(row.estimate));
+        };
+        const auto line = [&](const ScenarioDriver::PlanRow& row) {
+            fields(row);
+            out_ << '\n';
         };
         for (const ScenarioDriver::PlanRow& row : plan->rows) {
             line(row);
         }
         out_ << "best\t";
         if (plan->best) {
-            line(*plan->best);
+            fields(*plan->best);
+            out_ << (plan->bestAtLimit ? "\tlimit\n" : "\n");
         } else {
             out_ << "none\n";
         }

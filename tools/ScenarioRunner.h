@@ -16,8 +16,13 @@
 //                      the note: "CONTROL: TEXT", a line break in it given as \x0a)
 //   explain NAME       prints what the window tells of a control beyond its value: its tooltip,
 //                      one "tooltip<TAB>LINE" line each, its placeholder, then "end"
-// Blank lines and lines starting with '#' are skipped. Only dump and "ended" write to the
-// output; diagnostics go to the error stream.
+//   plan NAME          prints the finish plan of a result label's condition: one
+//                      "TURN<TAB>DATE<TAB>ESTIMATE" line a finish turn ("-" for none), then
+//                      "best<TAB>TURN<TAB>DATE<TAB>ESTIMATE", with "<TAB>limit" when the best
+//                      is the last date within a limit ("best<TAB>none" when no turn has an
+//                      estimate), then "end"; "none" and "end" before any calculation
+// Blank lines and lines starting with '#' are skipped. Only dump, explain, plan and "ended" write
+// to the output; diagnostics go to the error stream.
 
 #include <filesystem>
 #include <istream>

@@ -11,6 +11,10 @@
 
 namespace ombrel {
 
+// The share term's limit in a few words, as the finish plan names the finish dates beyond it:
+// the score grown to them, or 10000 times that, passes the 32 bits Calculate works in.
+inline constexpr std::string_view kShareLimitName = "the 32-bit limit";
+
 // "SUBJECT must be at most LIMIT, because WHY: CHANGE" ("at least" for a value below the
 // range); without ": CHANGE" when `change` is empty.
 std::string limitText(std::string_view subject, bool above, int64_t limit, std::string_view why,

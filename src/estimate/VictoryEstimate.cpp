@@ -134,29 +134,55 @@ std::string trendReason(const TrendFault& fault, std::span<const std::string> hi
     return "this score cannot be used";
 }
 
+// Where the growth rate of a projection came from, as a refusal names it.
+struct RateOrigin {
+    RateSource source = RateSource::None;
+    std::string caption;  // the growth trend's caption, when the rate is the trend
+};
+
 // The score grown to a condition's finish date beyond the share term's limit, on the side
-// `above` says: at the growth override when a typed rate grew it, else at the score.
-Fault grownBeyondLimit(bool above, bool rateIsTyped, const ConditionLists& lists,
+// `above` says: at the growth override when a typed rate grew it, else at the score. A rate
+// that came from the history is named with its value, and what to change is said there.
+Fault grownBeyondLimit(bool above, const RateOrigin& rate, const ConditionLists& lists,
                        int16_t finishTurn) {
     const std::string name(lists.name);
+    const std::string finish = " to the " + name + " finish date, " +
+                               dateTextOfSignedYear(signedYearOfTurn(finishTurn)) + ",";
+    const std::string earlier = "an earlier " + name + " finish date";
+    if (rate.source == RateSource::Trend || rate.source == RateSource::KeptTrend) {
+        const std::string trend =
+            rate.source == RateSource::Trend
+                ? "the history's growth trend of " + rate.caption + " a turn"
+                : "the growth trend of " + rate.caption + " a turn kept from an earlier Calculate";
+        const std::string history = rate.source == RateSource::Trend
+                                        ? "history scores nearer each other"
+                                    : above ? "history scores with a lower trend"
+                                            : "history scores with a trend nearer 0";
+        return faultAt("txtScore",
+                       limitText("the score grown at " + trend + finish, above,
+                                 above ? kLargestProjectedScore : -kLargestProjectedScore,
+                                 shareLimitWhy(above),
+                                 (above ? "type a growth override below " + rate.caption + ", " +
+                                              history + " or a smaller score, or choose "
+                                        : "type a growth override nearer 0 than " + rate.caption +
+                                              " or " + history + ", or choose ") +
+                                     earlier));
+    }
     return faultAt(
-        rateIsTyped ? "txtOvrGrowth" : "txtScore",
-        limitText("the score grown to the " + name + " finish date, " +
-                      dateTextOfSignedYear(signedYearOfTurn(finishTurn)) + ",",
-                  above, above ? kLargestProjectedScore : -kLargestProjectedScore,
-                  shareLimitWhy(above),
-                  above ? "choose a lower growth rate, an earlier " + name +
-                              " finish date or a smaller score"
-                        : "choose a growth rate nearer 0 or an earlier " + name + " finish date"));
+        rate.source == RateSource::Override ? "txtOvrGrowth" : "txtScore",
+        limitText("the score grown" + finish, above,
+                  above ? kLargestProjectedScore : -kLargestProjectedScore, shareLimitWhy(above),
+                  above ? "choose a lower growth rate, " + earlier + " or a smaller score"
+                        : "choose a growth rate nearer 0 or " + earlier));
 }
 
 // One condition's estimate at its own finish turn, or the refusal that names what to change.
 std::expected<EstimateParts, CalculationFault> conditionEstimate(
-    const ProjectionStart& start, const BaseScoreParts& base, bool rateIsTyped, int32_t maxScore,
-    const ConditionLists& lists, int16_t overrideTurn, int16_t finishTurn) {
+    const ProjectionStart& start, const BaseScoreParts& base, const RateOrigin& rate,
+    int32_t maxScore, const ConditionLists& lists, int16_t overrideTurn, int16_t finishTurn) {
     ScoreProjection projection(start);
     if (!projection.advanceTo(finishTurn)) {
-        return grownBeyondLimit(projection.increment() > 0, rateIsTyped, lists, finishTurn);
+        return grownBeyondLimit(projection.increment() > 0, rate, lists, finishTurn);
     }
     auto parts = estimateAtFinish(projection, maxScore, lists.conquest, overrideTurn, finishTurn);
     if (parts) {
@@ -166,7 +192,7 @@ std::expected<EstimateParts, CalculationFault> conditionEstimate(
         const bool above = projection.projected() > 0;
         // A rate of 0 projects the score unchanged: then the score itself is beyond the limit.
         if (projection.passes() > 0 && projection.increment() != 0.0) {
-            return grownBeyondLimit(above, rateIsTyped, lists, finishTurn);
+            return grownBeyondLimit(above, rate, lists, finishTurn);
         }
         return faultAt("txtScore", scoreBeyondLimit(base, above));
     }
@@ -238,10 +264,10 @@ std::expected<std::optional<CalculationResults>, CalculationFault> calculate(
     }
 
     const ProjectionStart start{*roundedDownBase, results.rate, !in.finalMode, in.currentTurn};
+    const RateOrigin rateOrigin{results.rateSource, results.growth};
     for (std::size_t row = 0; row < kConditions.size(); ++row) {
-        auto parts =
-            conditionEstimate(start, results.base, !in.overrideGrowth.empty(), *maxScore,
-                              kConditions[row], in.overrideTurns[row], in.finishTurns[row]);
+        auto parts = conditionEstimate(start, results.base, rateOrigin, *maxScore, kConditions[row],
+                                       in.overrideTurns[row], in.finishTurns[row]);
         if (!parts) {
             return Fault(std::move(parts.error()));
         }

@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,7 @@ TEST(FinishPlanTest, AgreesWithAModelAndWithTheLabelsOverGeneratedCalculations) 
         return std::uniform_int_distribution<int>(low, high)(random);
     };
     int planned = 0;
+    int limited = 0;
     for (int round = 0; round < 60; ++round) {
         CalculationInputs in;
         in.finalMode = between(0, 3) == 0;
@@ -172,10 +174,14 @@ TEST(FinishPlanTest, AgreesWithAModelAndWithTheLabelsOverGeneratedCalculations) 
         in.overrideGrowth = (rateTenThousandths < 0 ? "-0." : "0.") +
                             std::to_string(10000 + std::abs(rateTenThousandths)).substr(1);
         in.maxScore = std::to_string(between(0, 1) == 0 ? between(1, 50000) : -between(1, 50000));
+        // Half the rounds finish every condition soon after the current turn, which Calculate
+        // accepts while the plan goes on into the limits.
+        const int finishesWithin = round % 2 == 0 ? 540 : 3;
         for (std::size_t row = 0; row < kVictoryConditions; ++row) {
             in.overrideTurns[row] = static_cast<int16_t>(between(-1, 540));
+            const int first = std::max<int>(in.currentTurn, 0);
             in.finishTurns[row] =
-                static_cast<int16_t>(between(std::max<int>(in.currentTurn, 0), 540));
+                static_cast<int16_t>(between(first, std::min(540, first + finishesWithin)));
         }
         const auto results = calculate(in);
         if (!results || !*results) {
@@ -200,12 +206,88 @@ TEST(FinishPlanTest, AgreesWithAModelAndWithTheLabelsOverGeneratedCalculations) 
                 }
             }
             EXPECT_EQ(plan.conditions[row].bestTurn, bestTurn);
+            // The best is at the limit where the turn after it would be refused.
+            const bool atLimit =
+                bestTurn && *bestTurn < 540 &&
+                !modelEstimate(base, rate, in.finalMode, in.currentTurn, std::stoll(in.maxScore),
+                               row == kConquest, in.overrideTurns[row], *bestTurn + 1);
+            EXPECT_EQ(plan.conditions[row].bestAtLimit, atLimit);
+            limited += atLimit ? 1 : 0;
             const auto atPicked = plan.estimate(row, in.finishTurns[row]);
             ASSERT_TRUE(atPicked);
             EXPECT_EQ(std::to_string(*atPicked), (*results)->estimates[row]);
         }
     }
     EXPECT_GT(planned, 20);  // the generator still reaches plans
+    EXPECT_GT(limited, 5);   // and bests that the limit cuts
+}
+
+// A best finish is flagged only where the limit cuts the estimates off while they still rise;
+// each turn without an estimate says why.
+TEST(FinishPlanTest, ABestThatIsOnlyTheLimitSaysSo) {
+    struct Case {
+        const char* name;
+        CalculationInputs in;
+        std::size_t row;
+        int bestTurn;
+        bool atLimit;
+        PlanGap gapAfterBest;
+    };
+    // 200000 grows by 2000 a turn from 1870 AD: refused from turn 408 on, while still rising.
+    CalculationInputs cut = baseModeAt128("200000", "0.01");
+    cut = atTurn(cut, 400, 1870, "6000", 400);
+    // 150000 grows by 150 a turn from turn 0 over a maximum score of 1000000: the finish curve
+    // falls faster than the share term rises, so the first finish with a ratio is the best,
+    // and the refused turns come only long after it.
+    CalculationInputs peakThenRefused = baseModeAt128("150000", "0.001");
+    peakThenRefused = atTurn(peakThenRefused, 0, -4000, "1000000", 300);
+    const Case cases[] = {
+        {"a rise cut by the limit", cut, kSpaceRace, 407, true, PlanGap::Beyond32Bits},
+        {"a peak, lower estimates, then refused turns", peakThenRefused, kSpaceRace, 1, false,
+         PlanGap::None},
+        {"the best at the last turn", baseModeAt128("3000", "0.02"), kSpaceRace, 540, false,
+         PlanGap::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const FinishPlan plan = planOf(c.in);
+        const ConditionPlan& condition = plan.conditions[c.row];
+        EXPECT_EQ(condition.bestTurn, c.bestTurn);
+        EXPECT_EQ(condition.bestAtLimit, c.atLimit);
+        EXPECT_EQ(plan.bestLimit(c.row), c.atLimit ? PlanGap::Beyond32Bits : PlanGap::None);
+        EXPECT_EQ(plan.gap(c.row, c.bestTurn + 1), c.gapAfterBest);
+        for (int turn = plan.firstTurn; turn <= 540; ++turn) {
+            EXPECT_EQ(plan.estimate(c.row, turn).has_value(),
+                      plan.gap(c.row, turn) == PlanGap::None)
+                << "turn " << turn;
+        }
+    }
+    // The turns refused come after the peak, not right after it.
+    const FinishPlan peak = planOf(peakThenRefused);
+    EXPECT_EQ(peak.gap(kSpaceRace, 0), PlanGap::RatioOverTurn0);
+    EXPECT_EQ(peak.gap(kSpaceRace, 400), PlanGap::None);
+    EXPECT_EQ(peak.gap(kSpaceRace, 540), PlanGap::Beyond32Bits);
+}
+
+// What Calculate would say at a finish date the plan has no estimate for is what it says when
+// that date is picked: its refusal, word for word; a current turn outside the calendar is
+// refused before any plan is made.
+TEST(FinishPlanTest, ARefusedTurnHasCalculatesWords) {
+    CalculationInputs in = atTurn(baseModeAt128("200000", "0.01"), 400, 1870, "6000", 400);
+    const FinishPlan plan = planOf(in);
+    EXPECT_FALSE(finishRefusal(plan, kSpaceRace, 407));
+    in.finishTurns[kSpaceRace] = 420;
+    const auto refused = calculate(in);
+    ASSERT_FALSE(refused.has_value());
+    EXPECT_EQ(finishRefusal(plan, kSpaceRace, 420), refused.error().reason);
+    EXPECT_NE(refused.error().reason.find("1910 AD"), std::string::npos) << refused.error().reason;
+
+    CalculationInputs beyond = in;
+    beyond.finishTurns.fill(400);
+    const auto results = calculate(beyond);
+    ASSERT_TRUE(results && *results);
+    beyond.currentTurn = 541;
+    EXPECT_THROW(planFinishes(beyond, **results), std::invalid_argument);
 }
 
 }  // namespace

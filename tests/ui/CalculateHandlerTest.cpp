@@ -163,11 +163,39 @@ TEST_F(CalculateHandlerTest, InputBeyondTheLimitsIsRefusedAndWritesNothing) {
              w.txtOvrGrowth.setText("0");
          },
          "txtScore", kScoreAtMost},
+        // No rate was typed: the refusal names the history's trend and what to change there.
         {"score too large for P x 10000, grown by the trend",
          [](WindowModel& w) { w.txtScore.setText("300000"); }, "txtScore",
-         "the score grown to the conquest finish date, 1500 AD, must be at most 214748, because "
-         "the share term takes 10000 times it, which must not pass 2147483647: choose a lower "
-         "growth rate, an earlier conquest finish date or a smaller score"},
+         "the score grown at the history's growth trend of 0.0955 a turn to the conquest finish "
+         "date, 1500 AD, must be at most 214748, because the share term takes 10000 times it, "
+         "which must not pass 2147483647: type a growth override below 0.0955, history scores "
+         "nearer each other or a smaller score, or choose an earlier conquest finish date"},
+        {"score shrunk too far by a falling trend",
+         [](WindowModel& w) {
+             w.txtScore.setText("10000");
+             w.txtTurnScore[0].setText("3000");
+             w.txtTurnScore[1].setText("100");
+             w.txtTurnScore[2].setText("");
+         },
+         "txtScore",
+         "the score grown at the history's growth trend of -0.9667 a turn to the conquest finish "
+         "date, 1500 AD, must be at least -214748, because the share term takes 10000 times it, "
+         "which must not pass -2147483648: type a growth override nearer 0 than -0.9667 or "
+         "history scores nearer each other, or choose an earlier conquest finish date"},
+        // The trend an earlier Calculate showed, with the history emptied since.
+        {"score too large for P x 10000, grown by a kept trend",
+         [](WindowModel& w) {
+             for (TextBox& box : w.txtTurnScore) {
+                 box.setText("");
+             }
+             w.txtScore.setText("300000");
+         },
+         "txtScore",
+         "the score grown at the growth trend of 0.0955 a turn kept from an earlier Calculate to "
+         "the conquest finish date, 1500 AD, must be at most 214748, because the share term "
+         "takes 10000 times it, which must not pass 2147483647: type a growth override below "
+         "0.0955, history scores with a lower trend or a smaller score, or choose an earlier "
+         "conquest finish date"},
         {"final score too large for P x 10000",
          [](WindowModel& w) {
              w.optFinal.choose();
