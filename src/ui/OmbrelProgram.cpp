@@ -237,6 +237,13 @@ const FinishPlan* OmbrelProgram::finishPlan() const {
     return &*plan_;
 }
 
+std::optional<PlanContext> OmbrelProgram::planContext() const {
+    if (!shown_) {
+        return std::nullopt;
+    }
+    return ombrel::planContext(shown_->inputs, shown_->results, shown_->gameName);
+}
+
 void OmbrelProgram::cmdCalcClick() {
     WindowModel& w = fOmbrel;
     CalculationInputs inputs = readInputs();
@@ -275,7 +282,9 @@ void OmbrelProgram::cmdCalcClick() {
         (w.*kVictoryRows[i].resultLabel).setCaption((*results)->estimates[i]);
     }
     inputs.shownGrowth = w.lblGrowth.caption();
-    shown_ = ShownCalculation{std::move(inputs), std::move(**results)};
+    const int game = w.ddGame.selectedIndex();
+    shown_ = ShownCalculation{std::move(inputs), std::move(**results),
+                              game >= 0 ? w.ddGame.itemText(game) : std::string()};
     plan_.reset();
     ++calculationCount_;
 

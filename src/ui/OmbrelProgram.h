@@ -20,6 +20,7 @@
 #include "estimate/VictoryEstimate.h"
 #include "gamedata/GameDataReader.h"
 #include "ui/Code.h"
+#include "ui/PlanText.h"
 #include "ui/WindowModel.h"
 
 namespace ombrel {
@@ -62,6 +63,10 @@ class OmbrelProgram {
     // Calculate, for the result labels' tooltips name each condition's best finish; the
     // headless runner only when a command shows the plan.
     const FinishPlan* finishPlan() const;
+    // What the plan was worked out from, as the saved chart's caption says it: the game as its
+    // list showed it at the calculation, the score and the growth rate. Nothing before the first
+    // Calculate that wrote results.
+    std::optional<PlanContext> planContext() const;
     // Counts the calculations carried out, for the views that follow the shown results.
     std::uint64_t calculationCount() const { return calculationCount_; }
 
@@ -69,6 +74,7 @@ class OmbrelProgram {
     struct ShownCalculation {
         CalculationInputs inputs;  // as the next Calculate would read them, had nothing changed
         CalculationResults results;
+        std::string gameName;  // the game list's text at the calculation
     };
 
     void ddGameClick();

@@ -82,9 +82,6 @@ PlanCellText planCellText(const FinishPlan& plan, std::size_t row, int turn) {
     if (const PlanGap gap = plan.gap(row, turn); gap != PlanGap::None) {
         cell.shown = planGapText(gap);
         cell.spoken = std::string(kNoEstimate) + ": " + cell.shown;
-        if (const auto refusal = finishRefusal(plan, row, turn)) {
-            cell.toolTip = "Calculate would refuse this finish date: " + *refusal;
-        }
         return cell;
     }
     cell.shown = planEstimateText(plan, row, turn);
@@ -92,15 +89,22 @@ PlanCellText planCellText(const FinishPlan& plan, std::size_t row, int turn) {
         return cell;  // outside the plan
     }
     cell.spoken = estimateWithBest(plan, row, turn);
-    if (isBest(plan, row, turn)) {
-        const std::string limit = bestAtLimitText(plan, row);
-        if (!limit.empty()) {
-            cell.shown += kAtLimitMark;
-        }
-        cell.toolTip = "The best finish for " + writtenConditionName(row) +
-                       (limit.empty() ? std::string() : ": " + limit);
+    if (isBest(plan, row, turn) && plan.bestLimit(row) != PlanGap::None) {
+        cell.shown += kAtLimitMark;
     }
     return cell;
+}
+
+std::string planCellToolTip(const FinishPlan& plan, std::size_t row, int turn) {
+    if (const auto refusal = finishRefusal(plan, row, turn)) {
+        return "Calculate would refuse this finish date: " + *refusal;
+    }
+    if (!isBest(plan, row, turn)) {
+        return {};
+    }
+    const std::string limit = bestAtLimitText(plan, row);
+    return "The best finish for " + writtenConditionName(row) +
+           (limit.empty() ? std::string() : ": " + limit);
 }
 
 std::string planTable(const FinishPlan& plan, std::span<const std::string> turnDates,

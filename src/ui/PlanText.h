@@ -38,14 +38,15 @@ std::string_view planGapText(PlanGap gap);
 // pass it and may pay more"; "" for a best finish that is a peak.
 std::string bestAtLimitText(const FinishPlan& plan, std::size_t row);
 
-// One cell of the plan's table: what it shows, what a screen reader says of it, and its tooltip
-// ("" for none).
+// One cell of the plan's table: what it shows and what a screen reader says of it.
 struct PlanCellText {
     std::string shown;   // "9947"; "217592 (limit)"; "beyond the 32-bit limit"
     std::string spoken;  // "9947, best finish"; "no estimate: beyond the 32-bit limit"
-    std::string toolTip;
 };
 PlanCellText planCellText(const FinishPlan& plan, std::size_t row, int turn);
+// Its tooltip, "" for none: of a best finish, that it is one; of a turn without an estimate,
+// Calculate's refusal of it, which takes a calculation to find.
+std::string planCellToolTip(const FinishPlan& plan, std::size_t row, int turn);
 
 // The whole plan as tab-separated text, ready for a spreadsheet: a header row ("Finish date",
 // then the six conditions as the window writes them), then one row a finish turn with its date

@@ -17,6 +17,7 @@
 #include <string>
 #include <utility>
 
+#include "OffscreenScreens.h"
 #include "WindowFixture.h"
 #include "ui/qt/shared/TextFitting.h"
 
@@ -262,56 +263,6 @@ TEST_F(TextFittingTest, ValueLabelsAreSelectableByMouseWithoutBecomingTabStops) 
     }
     EXPECT_FALSE(widget<QLabel>("Label4")->textInteractionFlags() & Qt::TextSelectableByMouse);
 }
-
-// The screens of the offscreen platform, changed while the program runs as a screen's settings
-// or a monitor's DPI change on a desktop.
-class OffscreenScreens {
-  public:
-    OffscreenScreens() {
-        QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
-        if (native == nullptr) {
-            return;
-        }
-        get_ = reinterpret_cast<QJsonObject (*)(QPlatformNativeInterface*)>(
-            native->nativeResourceForIntegration("configuration"));
-        set_ = reinterpret_cast<void (*)(QJsonObject, QPlatformNativeInterface*)>(
-            native->nativeResourceForIntegration("setConfiguration"));
-        if (available()) {
-            original_ = get_(native);
-        }
-    }
-    ~OffscreenScreens() {
-        if (available()) {
-            set_(original_, QGuiApplication::platformNativeInterface());
-            QCoreApplication::processEvents();
-        }
-    }
-    OffscreenScreens(const OffscreenScreens&) = delete;
-    OffscreenScreens& operator=(const OffscreenScreens&) = delete;
-
-    bool available() const { return get_ != nullptr && set_ != nullptr; }
-
-    // One screen of the given logical DPI each, side by side, the first as the test began.
-    void set(const std::vector<int>& logicalDpis) {
-        const QJsonObject first = original_["screens"].toArray().first().toObject();
-        QJsonArray screens;
-        for (std::size_t i = 0; i < logicalDpis.size(); ++i) {
-            QJsonObject screen = first;
-            screen["name"] = i == 0 ? first["name"] : QString("screen %1").arg(i);
-            screen["x"] = first["x"].toInt() + int(i) * first["width"].toInt();
-            screen["logicalDpi"] = logicalDpis[i];
-            screens.append(screen);
-        }
-        QJsonObject configuration = original_;
-        configuration["screens"] = screens;
-        set_(configuration, QGuiApplication::platformNativeInterface());
-    }
-
-  private:
-    QJsonObject (*get_)(QPlatformNativeInterface*) = nullptr;
-    void (*set_)(QJsonObject, QPlatformNativeInterface*) = nullptr;
-    QJsonObject original_;
-};
 
 // After the change, the window shows what a window started under the new conditions shows:
 // the same fonts everywhere, so every caption and date fits, and every value is whole or the

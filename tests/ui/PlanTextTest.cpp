@@ -124,14 +124,14 @@ TEST(PlanTextTest, ABestAtTheLimitAndTheRefusedTurnsSayWhy) {
     const PlanCellText atBest = planCellText(plan, 2, 407);
     EXPECT_EQ(atBest.shown, best + " (limit)");
     EXPECT_EQ(atBest.spoken, best + ", best finish, " + limit);
-    EXPECT_EQ(atBest.toolTip, "The best finish for Cutural 100k: " + limit);
+    EXPECT_EQ(planCellToolTip(plan, 2, 407), "The best finish for Cutural 100k: " + limit);
     const PlanCellText refused = planCellText(plan, 2, 410);
     EXPECT_EQ(refused.shown, "beyond the 32-bit limit");
     EXPECT_EQ(refused.spoken, "no estimate: beyond the 32-bit limit");
-    EXPECT_EQ(refused.toolTip,
+    EXPECT_EQ(planCellToolTip(plan, 2, 410),
               "Calculate would refuse this finish date: " + *finishRefusal(plan, 2, 410));
     EXPECT_EQ(planCellText(plan, 2, 401).shown, planEstimateText(plan, 2, 401));
-    EXPECT_EQ(planCellText(plan, 2, 401).toolTip, "");
+    EXPECT_EQ(planCellToolTip(plan, 2, 401), "");
 }
 
 // What the plan window says in each state, from the same words the runner and the tests read.

@@ -20,13 +20,14 @@
 #include "ScenarioRunner.h"
 #include "gamedata/TextEncoding.h"
 #include "ui/AccessibleText.h"
+#include "ui/PlanText.h"
 #include "ui/TextLines.h"
 #include "ui/qt/main/OmbrelWindow.h"
 #include "ui/qt/plan/PlanTableModel.h"
 #include "ui/qt/plan/PlanWindow.h"
+#include "ui/qt/shared/QtText.h"
 #include "ui/qt/shared/TextFitting.h"
 #include "ui/qt/shared/WindowNote.h"
-#include "ui/qt/shared/QtText.h"
 
 namespace ombrel {
 
@@ -255,25 +256,32 @@ ScenarioDriver::Explanation WindowDriver::explain(std::string_view name) {
 }
 
 std::optional<ScenarioDriver::ShownPlan> WindowDriver::plan(std::string_view resultLabel) {
-    // Read from the plan window's table, as it would show it when opened.
+    // Read from the plan window's table, as it would show it when opened: each row headed by its
+    // date, a cell the estimate or why there is none.
     const PlanTableModel& table = window_->planWindow().table();
     if (table.rowCount() == 0) {
         return std::nullopt;
     }
-    const int column = 1 + static_cast<int>(victoryTableCell(resultLabel)->row);
+    const int column = static_cast<int>(victoryTableCell(resultLabel)->row);
     const QComboBox& turns = widget<QComboBox>("ddTurn");
+    const QString atLimit = QString::fromUtf8(kAtLimitMark.data(), qsizetype(kAtLimitMark.size()));
+    static const QRegularExpression number(QStringLiteral("^-?[0-9]+$"));
     ShownPlan shown;
     for (int row = 0; row < table.rowCount(); ++row) {
-        const QString date = table.data(table.index(row, 0), Qt::DisplayRole).toString();
+        const QString date = table.headerData(row, Qt::Vertical, Qt::DisplayRole).toString();
         const QModelIndex cell = table.index(row, column);
-        const QString estimate = table.data(cell, Qt::DisplayRole).toString();
-        const PlanRow shownRow{turns.findText(date, Qt::MatchExactly), date.toStdString(),
-                               estimate == QChar(PlanTableModel::kNoEstimate)
-                                   ? std::string()
-                                   : estimate.toStdString()};
+        QString estimate = table.data(cell, Qt::DisplayRole).toString();
+        const bool limit = estimate.endsWith(atLimit);
+        if (limit) {
+            estimate.chop(atLimit.size());
+        }
+        const PlanRow shownRow{
+            turns.findText(date, Qt::MatchExactly), date.toStdString(),
+            number.match(estimate).hasMatch() ? estimate.toStdString() : std::string()};
         // The best finish is the bold one.
         if (table.data(cell, Qt::FontRole).value<QFont>().bold()) {
             shown.best = shownRow;
+            shown.bestAtLimit = limit;
         }
         shown.rows.push_back(shownRow);
     }

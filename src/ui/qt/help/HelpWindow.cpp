@@ -1,8 +1,11 @@
 #include "ui/qt/help/HelpWindow.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QFontDatabase>
 #include <QKeyEvent>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QVBoxLayout>
@@ -49,6 +52,33 @@ QString HelpWindow::source() {
         return {};
     }
     return QString::fromUtf8(file.readAll());
+}
+
+void HelpWindow::showSection(const QString& heading) {
+    for (QTextBlock block = text_->document()->begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() > 0 && block.text() == heading) {
+            ensurePolished();
+            // Laid out at the window's size, so that the heading can be scrolled to the top.
+            text_->document()->setTextWidth(text_->viewport()->width());
+            const QRectF place = text_->document()->documentLayout()->blockBoundingRect(block);
+            text_->verticalScrollBar()->setValue(static_cast<int>(place.top()));
+            QTextCursor at(block);
+            text_->setTextCursor(at);
+            return;
+        }
+    }
+}
+
+QString HelpWindow::sectionShown() const {
+    const QTextCursor top = text_->cursorForPosition(QPoint(0, 0));
+    QString heading;
+    for (QTextBlock block = text_->document()->begin();
+         block.isValid() && block.position() <= top.position(); block = block.next()) {
+        if (block.blockFormat().headingLevel() > 0) {
+            heading = block.text();
+        }
+    }
+    return heading;
 }
 
 QString HelpWindow::shownText() const {

@@ -20,6 +20,14 @@ class HelpWindow : public SecondaryWindow {
     // A window of `owner`'s, closed with it; `dataFile` is the data file the program reads.
     HelpWindow(QWidget& owner, const QString& dataFile);
 
+    // The heading of the section on the finish plan, where the plan window's F1 opens the help.
+    static inline const QString kFinishPlanSection = QStringLiteral("The finish plan");
+
+    // Scrolls the text to the section headed `heading`, its heading at the top.
+    void showSection(const QString& heading);
+    // The heading of the section at the top of the text now; "" above the first.
+    QString sectionShown() const;
+
     // The help source as written (Markdown).
     static QString source();
 

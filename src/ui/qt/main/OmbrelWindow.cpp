@@ -22,18 +22,18 @@
 #include "ui/ControlHelp.h"
 #include "ui/NoteText.h"
 #include "ui/TextLines.h"
-#include "ui/qt/main/FontChangeWatch.h"
 #include "ui/qt/help/HelpWindow.h"
+#include "ui/qt/main/FontChangeWatch.h"
 #include "ui/qt/main/ListItemsModel.h"
 #include "ui/qt/main/ListWheelGuard.h"
 #include "ui/qt/main/NumberBoxKeys.h"
 #include "ui/qt/main/PlanButton.h"
-#include "ui/qt/shared/TextFitting.h"
 #include "ui/qt/main/UserActionFilter.h"
 #include "ui/qt/main/WindowAccessibility.h"
 #include "ui/qt/main/WindowFont.h"
-#include "ui/qt/shared/WindowNote.h"
 #include "ui/qt/shared/QtText.h"
+#include "ui/qt/shared/TextFitting.h"
+#include "ui/qt/shared/WindowNote.h"
 
 namespace ombrel {
 
@@ -102,7 +102,8 @@ OmbrelWindow::OmbrelWindow(OmbrelProgram& program, QWidget* parent)
     }
     QWidget& lastTabStop = setUpFocusOrder();
     setUpAccessibility(*this, model_);
-    plan_ = new PlanButton(*this, lastTabStop, program_);
+    plan_ = new PlanButton(*this, lastTabStop, program_,
+                           [this] { showHelp(HelpWindow::kFinishPlanSection); });
     note_ = new WindowNote(*this);
     connectSinks();
     refresh();
@@ -701,11 +702,14 @@ void OmbrelWindow::pressEscape() {
     perform([&] { model_.cmdCancel.click(); });
 }
 
-void OmbrelWindow::showHelp() {
+void OmbrelWindow::showHelp(const QString& section) {
     if (help_ == nullptr) {
         // The path as the data file's messages show it.
         const std::string dataFile = displayText(pathText(program_.code.gameDataFile()));
         help_ = new HelpWindow(*this, QString::fromStdString(dataFile));
+    }
+    if (!section.isEmpty()) {
+        help_->showSection(section);
     }
     help_->show();
     help_->raise();

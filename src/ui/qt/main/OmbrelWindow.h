@@ -60,8 +60,9 @@ class OmbrelWindow : public QWidget {
     // The widget of the control named `name`, or nullptr.
     QWidget* widget(std::string_view name) const;
 
-    // Opens the help window (F1), or brings it to the front; nullptr until it was first opened.
-    void showHelp();
+    // Opens the help window (F1), or brings it to the front, at the section headed `section`
+    // when one is given; nullptr until it was first opened.
+    void showHelp(const QString& section = {});
     const HelpWindow* helpWindow() const { return help_; }
 
     // The finish plan (F2, the "Plan…" button): its window opened, or built and not shown.

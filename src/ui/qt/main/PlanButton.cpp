@@ -9,8 +9,13 @@
 
 namespace ombrel {
 
-PlanButton::PlanButton(QWidget& window, QWidget& lastTabStop, const OmbrelProgram& program)
-    : QObject(&window), owner_(window), program_(program), button_(new QPushButton(&window)) {
+PlanButton::PlanButton(QWidget& window, QWidget& lastTabStop, const OmbrelProgram& program,
+                       std::function<void()> showHelp)
+    : QObject(&window),
+      owner_(window),
+      program_(program),
+      showHelp_(std::move(showHelp)),
+      button_(new QPushButton(&window)) {
     const ControlSpec& design = planButtonSpec();
     button_->setObjectName(toQString(design.name));
     button_->setText(toQString(design.caption));
@@ -37,7 +42,7 @@ void PlanButton::open() {
 
 PlanWindow& PlanButton::window() {
     if (plan_ == nullptr) {
-        plan_ = new PlanWindow(owner_, program_);
+        plan_ = new PlanWindow(owner_, program_, showHelp_);
     }
     return *plan_;
 }

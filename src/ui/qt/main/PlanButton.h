@@ -5,6 +5,7 @@
 // the user asks for it.
 
 #include <QObject>
+#include <functional>
 
 class QPushButton;
 class QWidget;
@@ -16,8 +17,10 @@ class PlanWindow;
 
 class PlanButton : public QObject {
   public:
-    // Adds the button to `window`, after `lastTabStop` in the Tab order.
-    PlanButton(QWidget& window, QWidget& lastTabStop, const OmbrelProgram& program);
+    // Adds the button to `window`, after `lastTabStop` in the Tab order; the plan's F1 calls
+    // `showHelp`.
+    PlanButton(QWidget& window, QWidget& lastTabStop, const OmbrelProgram& program,
+               std::function<void()> showHelp);
 
     // Opens the plan's window, or brings it to the front.
     void open();
@@ -33,6 +36,7 @@ class PlanButton : public QObject {
   private:
     QWidget& owner_;
     const OmbrelProgram& program_;
+    std::function<void()> showHelp_;
     QPushButton* button_;
     PlanWindow* plan_ = nullptr;
 };

@@ -1,19 +1,19 @@
 #include "ui/qt/plan/PlanChart.h"
 
 #include <QAccessible>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "calendar/TurnCalendar.h"
 #include "ui/PlanText.h"
-#include "ui/qt/plan/PlanChartLayout.h"
-#include "ui/qt/shared/ShownValueAccessible.h"
 #include "ui/qt/shared/QtText.h"
+#include "ui/qt/shared/ShownValueAccessible.h"
 
 namespace ombrel {
 
@@ -44,10 +44,11 @@ constexpr QRgb kPaper = 0xFFFFFFFF;
 constexpr QRgb kAxis = 0xFF505050;
 constexpr QRgb kGrid = 0xFFE0E0E0;
 constexpr QRgb kCursor = 0xFF707070;
+constexpr QRgb kDragBand = 0x400072B2;
 // How faint an out-of-date plan is drawn.
 constexpr double kDimmed = 0.35;
-
-constexpr int kPageTurns = 10;
+// A wheel's notch, in eighths of a degree.
+constexpr int kWheelNotch = 120;
 
 void drawMark(QPainter& painter, Mark mark, QPointF at, double radius) {
     const double r = radius;
@@ -80,6 +81,17 @@ void drawMark(QPainter& painter, Mark mark, QPointF at, double radius) {
             painter.drawLine(QPointF(at.x() - r, at.y() + r), QPointF(at.x() + r, at.y() - r));
             break;
     }
+}
+
+// Where the cursor crosses a line: a bar across it, a shape no mark of the chart has.
+void drawCursorDot(QPainter& painter, QPointF at, double radius) {
+    painter.setPen(QPen(QColor::fromRgba(kInk), 3.0, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(QPointF(at.x() - radius, at.y()), QPointF(at.x() + radius, at.y()));
+}
+
+// Where a limit cuts a line: a bar standing across its last point.
+void drawCut(QPainter& painter, QPointF at, double radius) {
+    painter.drawLine(QPointF(at.x(), at.y() - radius), QPointF(at.x(), at.y() + radius));
 }
 
 QPen seriesPen(std::size_t row, bool withDashes) {
@@ -120,82 +132,103 @@ PlanChart::PlanChart(std::span<const std::string> turnDates, QWidget* parent)
     setObjectName(QStringLiteral("planChart"));
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
-    setAccessibleName(QStringLiteral("Finish plan chart"));
+    describe();
 }
 
 void PlanChart::showPlan(Shown shown) {
     shown_ = std::move(shown);
-    const int before = cursorTurn_;
-    if (!shown_.plan) {
-        cursorTurn_ = -1;
-    } else if (cursorTurn_ < shown_.plan->firstTurn) {
-        cursorTurn_ = shown_.plan->firstTurn;
+    ++shownRevision_;
+    const int before = view_.cursor();
+    const std::pair range{view_.from(), view_.to()};
+    if (shown_.plan) {
+        view_.showPlan(shown_.plan->firstTurn);
+    } else {
+        view_.clear();
     }
-    update();
-    if (cursorTurn_ != before || shown_.plan) {
-        emit cursorMoved(cursorTurn_);
-    }
+    viewChanged(before, range);
+    describe();
+    // The readout follows a new plan even where the cursor stays.
+    emit cursorMoved(view_.cursor());
 }
 
 void PlanChart::moveCursorTo(int turn) {
-    if (!shown_.plan) {
-        return;
-    }
-    turn = std::clamp(turn, static_cast<int>(shown_.plan->firstTurn), kLastTurn);
-    if (turn == cursorTurn_) {
-        return;
-    }
-    const QString before = spokenReadout();
-    cursorTurn_ = turn;
+    const int before = view_.cursor();
+    const std::pair range{view_.from(), view_.to()};
+    view_.moveCursorTo(turn);
+    viewChanged(before, range);
+}
+
+void PlanChart::viewChanged(int cursorBefore, std::pair<int, int> rangeBefore) {
     update();
-    if (QAccessible::isActive()) {
-        QAccessibleTextUpdateEvent changed(this, 0, before, spokenReadout());
-        QAccessible::updateAccessibility(&changed);
+    if (rangeBefore != std::pair{view_.from(), view_.to()}) {
+        describe();
     }
-    emit cursorMoved(cursorTurn_);
+    if (cursorBefore != view_.cursor()) {
+        const QString spoken = spokenReadout();
+        if (QAccessible::isActive()) {
+            QAccessibleTextUpdateEvent changed(this, 0, spoken_, spoken);
+            QAccessible::updateAccessibility(&changed);
+        }
+        spoken_ = spoken;
+        emit cursorMoved(view_.cursor());
+    }
+}
+
+void PlanChart::describe() {
+    const FinishPlan* plan = shown_.plan ? &*shown_.plan : nullptr;
+    setAccessibleName(toQString(planChartName(plan)));
+    setAccessibleDescription(toQString(planChartDescription(
+        plan, shown_.outOfDate, shown_.pickedTurns, view_.from(), view_.to(), turnDates_)));
 }
 
 QStringList PlanChart::readout() const {
     QStringList lines;
-    if (!shown_.plan || cursorTurn_ < 0) {
+    if (!shown_.plan || !view_.hasPlan()) {
         return lines;
     }
-    for (const std::string& line : planReadout(*shown_.plan, cursorTurn_, turnDates_)) {
+    for (const std::string& line : planReadout(*shown_.plan, view_.cursor(), turnDates_)) {
         lines.append(toQString(line));
     }
     return lines;
 }
 
 QString PlanChart::spokenReadout() const {
-    if (!shown_.plan || cursorTurn_ < 0) {
+    if (!shown_.plan || !view_.hasPlan()) {
         return {};
     }
     QStringList lines;
     for (const std::string& line :
-         planReadout(*shown_.plan, cursorTurn_, turnDates_, ConditionNames::Spoken)) {
+         planReadout(*shown_.plan, view_.cursor(), turnDates_, ConditionNames::Spoken)) {
         lines.append(toQString(line));
     }
     return lines.join(QStringLiteral(", "));
 }
 
 std::vector<PlanChart::DrawnText> PlanChart::drawnTexts() const {
-    return layOut().texts;
+    std::vector<DrawnText> texts = layout().texts;
+    if (shown_.plan) {
+        const QRectF room = layout().cursorText;
+        const QString cursor = cursorLegendText(view_.cursor(), turnDates_);
+        texts.push_back(
+            {cursor, QRectF(room.topLeft(), QSizeF(QFontMetricsF(font()).horizontalAdvance(cursor),
+                                                   room.height()))});
+    }
+    return texts;
 }
 
 QSize PlanChart::minimumSizeHint() const {
     const QFontMetricsF metrics(font());
-    return QSize(static_cast<int>(std::ceil(metrics.averageCharWidth() * 56)),
-                 static_cast<int>(std::ceil(metrics.height() * 22)));
+    return QSize(static_cast<int>(std::ceil(metrics.averageCharWidth() * 60)),
+                 static_cast<int>(std::ceil(metrics.height() * 26)));
 }
 
 QSize PlanChart::sizeHint() const {
     const QFontMetricsF metrics(font());
-    return QSize(static_cast<int>(std::ceil(metrics.averageCharWidth() * 84)),
-                 static_cast<int>(std::ceil(metrics.height() * 24)));
+    return QSize(static_cast<int>(std::ceil(metrics.averageCharWidth() * 90)),
+                 static_cast<int>(std::ceil(metrics.height() * 30)));
 }
 
 double PlanChart::widestDate() const {
-    // The layout runs at every paint and pointer move; the dates are measured once per font.
     if (!widestDate_ || widestDate_->first != font()) {
         const QFontMetricsF metrics(font());
         double widest = 0;
@@ -207,17 +240,77 @@ double PlanChart::widestDate() const {
     return widestDate_->second;
 }
 
-PlanChartLayout PlanChart::layOut() const {
-    return layOutPlanChart(QRectF(rect()), font(), shown_.plan ? &*shown_.plan : nullptr,
-                           shown_.outOfDate, turnDates_, widestDate());
+const PlanChartLayout& PlanChart::layout() const {
+    const std::pair range{view_.from(), view_.to()};
+    if (!layout_ || layout_->size != size() || layout_->font != font() ||
+        layout_->revision != shownRevision_ || layout_->range != range) {
+        PlanChartScene scene;
+        scene.plan = shown_.plan ? &*shown_.plan : nullptr;
+        scene.outOfDate = shown_.outOfDate;
+        scene.pickedTurns = shown_.pickedTurns;
+        scene.fromTurn = range.first;
+        scene.toTurn = range.second;
+        scene.turnDates = turnDates_;
+        scene.widestDate = widestDate();
+        layout_ = CachedLayout{size(), font(), shownRevision_, range,
+                               layOutPlanChart(QRectF(rect()), font(), scene)};
+    }
+    return layout_->layout;
+}
+
+QImage PlanChart::picture(const QStringList& caption) const {
+    const QFontMetricsF metrics(font());
+    const double line = std::ceil(metrics.height());
+    const double gap = std::ceil(line / 2);
+    QFont title = font();
+    title.setBold(true);
+    const QRectF room(gap, gap, std::max(1.0, width() - 2 * gap), 1e6);
+    std::vector<std::pair<QRectF, QFont>> places;
+    double top = gap;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        const QFont& used = i == 0 ? title : font();
+        const QRectF needs = QFontMetricsF(used).boundingRect(room.translated(0, top - room.top()),
+                                                              Qt::TextWordWrap, caption[i]);
+        places.emplace_back(QRectF(room.left(), top, room.width(), needs.height()), used);
+        top += needs.height();
+    }
+    const int captionHeight = static_cast<int>(std::ceil(top));
+    const qreal ratio = devicePixelRatioF();
+    QImage image(QSize(width(), captionHeight + height()) * ratio,
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(QColor::fromRgba(kPaper));
+    {
+        QPainter painter(&image);
+        painter.setPen(QColor::fromRgba(kInk));
+        for (qsizetype i = 0; i < caption.size(); ++i) {
+            const auto& [place, used] = places[static_cast<std::size_t>(i)];
+            painter.setFont(used);
+            painter.drawText(place, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, caption[i]);
+        }
+        painter.translate(0, captionHeight);
+        paint(painter, layout(), Look{false, false});
+    }
+    if (!caption.isEmpty()) {
+        image.setText(QStringLiteral("Title"), caption.front());
+        image.setText(QStringLiteral("Description"), caption.mid(1).join(QLatin1Char('\n')));
+    }
+    return image;
+}
+
+void PlanChart::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) {
+        layout_.reset();
+    }
+    QWidget::changeEvent(event);
 }
 
 void PlanChart::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    paint(painter, layOut());
+    paint(painter, layout(), Look{});
 }
 
-void PlanChart::paint(QPainter& painter, const PlanChartLayout& layout) const {
+void PlanChart::paint(QPainter& painter, const PlanChartLayout& layout, Look look) const {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(rect(), QColor::fromRgba(kPaper));
     painter.setFont(font());
@@ -226,10 +319,16 @@ void PlanChart::paint(QPainter& painter, const PlanChartLayout& layout) const {
         for (const DrawnText& text : layout.texts) {
             painter.drawText(text.place, Qt::AlignLeft | Qt::AlignVCenter, text.text);
         }
+        if (shown_.plan) {
+            painter.drawText(layout.cursorText, Qt::AlignLeft | Qt::AlignVCenter,
+                             look.cursor ? cursorLegendText(view_.cursor(), turnDates_)
+                                         : cursorLegendText(-1, {}));
+        }
     };
-    if (hasFocus()) {
+    if (look.focus && hasFocus()) {
         QPen focus(palette().color(QPalette::Highlight), 2.0);
         painter.setPen(focus);
+        painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
     }
     if (!shown_.plan) {
@@ -251,77 +350,63 @@ void PlanChart::paint(QPainter& painter, const PlanChartLayout& layout) const {
     painter.setPen(QPen(QColor::fromRgba(kAxis), 1.0));
     painter.drawLine(layout.plot.bottomLeft(), layout.plot.bottomRight());
     painter.drawLine(layout.plot.bottomLeft(), layout.plot.topLeft());
+    if (drag_) {
+        const auto [from, to] = std::minmax(drag_->first, drag_->second);
+        painter.fillRect(
+            QRectF(QPointF(from, layout.plot.top()), QPointF(to, layout.plot.bottom())),
+            QColor::fromRgba(kDragBand));
+    }
 
     painter.save();
     if (shown_.outOfDate) {
         painter.setOpacity(kDimmed);
     }
-    // The lines, broken where a turn has no estimate, with their point marks.
+    // The lines, broken where a turn has no estimate, with their point marks and cuts.
     for (std::size_t row = 0; row < kVictoryConditions; ++row) {
+        const PlanChartLayout::Series& series = layout.series[row];
         QPainterPath path;
-        bool drawing = false;
-        for (int turn = layout.firstTurn; turn <= layout.lastTurn; ++turn) {
-            const std::optional<int64_t> estimate = plan.estimate(row, turn);
-            if (!estimate) {
-                drawing = false;
-                continue;
-            }
-            const QPointF at(layout.x(turn), layout.y(static_cast<double>(*estimate)));
-            if (drawing) {
-                path.lineTo(at);
-            } else {
-                path.moveTo(at);
-                drawing = true;
+        for (const std::vector<QPointF>& run : series.runs) {
+            path.moveTo(run.front());
+            for (std::size_t i = 1; i < run.size(); ++i) {
+                path.lineTo(run[i]);
             }
         }
         painter.setBrush(Qt::NoBrush);
         painter.setPen(seriesPen(row, true));
         painter.drawPath(path);
         painter.setPen(seriesPen(row, false));
+        for (const QPointF& cut : series.cuts) {
+            drawCut(painter, cut, layout.ringRadius);
+        }
         painter.setBrush(QColor::fromRgba(kPaper));
-        const int offset = static_cast<int>(row) * layout.markEvery / kVictoryConditions;
-        for (int turn = layout.firstTurn + offset; turn <= layout.lastTurn;
-             turn += layout.markEvery) {
-            if (const std::optional<int64_t> estimate = plan.estimate(row, turn)) {
-                drawMark(painter, kSeries[row].mark,
-                         {layout.x(turn), layout.y(static_cast<double>(*estimate))},
-                         layout.markRadius);
-            }
+        for (const QPointF& mark : series.marks) {
+            drawMark(painter, kSeries[row].mark, mark, layout.markRadius);
         }
-    }
-    // The finish date picked: a ring; the best finish: a filled mark with a label beside it.
-    for (std::size_t row = 0; row < kVictoryConditions; ++row) {
-        const int picked = shown_.pickedTurns[row];
-        if (const std::optional<int64_t> estimate = plan.estimate(row, picked)) {
-            painter.setPen(seriesPen(row, false));
+        // The finish date picked: a ring.
+        if (series.ring) {
             painter.setBrush(Qt::NoBrush);
-            painter.drawEllipse(QPointF(layout.x(picked), layout.y(static_cast<double>(*estimate))),
-                                2 * layout.markRadius, 2 * layout.markRadius);
+            painter.drawEllipse(*series.ring, layout.ringRadius, layout.ringRadius);
         }
     }
+    // The best finish: a filled mark, and a leader to its label where that stands away.
     for (const PlanChartLayout::BestLabel& label : layout.bestLabels) {
+        if (label.leader) {
+            const QRectF& to = label.place;
+            const QPointF end(std::clamp(label.mark.x(), to.left(), to.right()),
+                              std::clamp(label.mark.y(), to.top(), to.bottom()));
+            painter.setPen(QPen(QColor::fromRgba(kAxis), 1.0));
+            painter.drawLine(label.mark, end);
+        }
         for (const std::size_t row : label.rows) {
             painter.setPen(QPen(QColor::fromRgba(kInk), 1.0));
             painter.setBrush(QColor::fromRgba(kSeries[row].colour));
-            drawMark(painter, kSeries[row].mark, label.mark, layout.markRadius * 1.4);
-        }
-        // A leader from the mark to a label moved away from it.
-        const QPointF end(
-            label.place.left() < label.mark.x() ? label.place.right() : label.place.left(),
-            label.place.center().y());
-        if (std::abs(end.y() - label.mark.y()) > label.place.height() / 2) {
-            painter.setPen(QPen(QColor::fromRgba(kAxis), 1.0));
-            painter.drawLine(label.mark, end);
+            drawMark(painter, kSeries[row].mark, label.mark, layout.bestRadius);
         }
     }
     painter.restore();
 
-    // The best finishes' labels on paper of their own, so the lines do not run through them, each
-    // led by the marks of its lines.
+    // Each label led by the marks of its lines.
     for (const PlanChartLayout::BestLabel& label : layout.bestLabels) {
-        QColor paper = QColor::fromRgba(kPaper);
-        paper.setAlphaF(0.85f);
-        painter.fillRect(label.place, paper);
         const double sample = label.place.height();
         for (std::size_t i = 0; i < label.rows.size(); ++i) {
             const std::size_t row = label.rows[i];
@@ -337,32 +422,49 @@ void PlanChart::paint(QPainter& painter, const PlanChartLayout& layout) const {
     // The legend's samples.
     for (const PlanChartLayout::LegendEntry& entry : layout.legend) {
         const QPointF middle = entry.sample.center();
-        if (entry.row) {
-            painter.setPen(seriesPen(*entry.row, true));
-            painter.drawLine(QPointF(entry.sample.left(), middle.y()),
-                             QPointF(entry.sample.right(), middle.y()));
-            painter.setPen(seriesPen(*entry.row, false));
-            painter.setBrush(QColor::fromRgba(kPaper));
-            drawMark(painter, kSeries[*entry.row].mark, middle, layout.markRadius);
-        } else {
-            painter.setPen(QPen(QColor::fromRgba(kInk), entry.best ? 1.0 : 2.0));
-            painter.setBrush(entry.best ? QBrush(QColor::fromRgba(kAxis)) : QBrush(Qt::NoBrush));
-            const double radius = layout.markRadius * (entry.best ? 1.4 : 2.0);
-            painter.drawEllipse(middle, radius, radius);
+        switch (entry.kind) {
+            case PlanChartLayout::LegendKind::Condition:
+                painter.setPen(seriesPen(entry.row, true));
+                painter.drawLine(QPointF(entry.sample.left(), middle.y()),
+                                 QPointF(entry.sample.right(), middle.y()));
+                painter.setPen(seriesPen(entry.row, false));
+                painter.setBrush(QColor::fromRgba(kPaper));
+                drawMark(painter, kSeries[entry.row].mark, middle, layout.markRadius);
+                break;
+            case PlanChartLayout::LegendKind::Picked:
+                painter.setPen(QPen(QColor::fromRgba(kInk), 2.0));
+                painter.setBrush(Qt::NoBrush);
+                painter.drawEllipse(middle, layout.ringRadius, layout.ringRadius);
+                break;
+            case PlanChartLayout::LegendKind::Best:
+                painter.setPen(QPen(QColor::fromRgba(kInk), 1.0));
+                painter.setBrush(QColor::fromRgba(kAxis));
+                painter.drawEllipse(middle, layout.bestRadius, layout.bestRadius);
+                break;
+            case PlanChartLayout::LegendKind::Cursor:
+                painter.setPen(QPen(QColor::fromRgba(kCursor), 1.0, Qt::DashLine));
+                painter.drawLine(QPointF(middle.x(), entry.sample.top()),
+                                 QPointF(middle.x(), entry.sample.bottom()));
+                drawCursorDot(painter, middle, layout.markRadius);
+                break;
+            case PlanChartLayout::LegendKind::Cut:
+                painter.setPen(QPen(QColor::fromRgba(kInk), 2.0, Qt::SolidLine, Qt::FlatCap));
+                painter.drawLine(QPointF(entry.sample.left(), middle.y()), middle);
+                drawCut(painter, middle, layout.ringRadius);
+                break;
         }
     }
 
-    // The cursor: a line at its date, a dot where it crosses each line.
-    if (cursorTurn_ >= 0) {
-        const double x = layout.x(cursorTurn_);
-        QPen pen(QColor::fromRgba(kCursor), 1.0, Qt::DashLine);
-        painter.setPen(pen);
+    // The cursor: a line at its date, a bar where it crosses each line.
+    if (look.cursor && view_.hasPlan()) {
+        const int turn = view_.cursor();
+        const double x = layout.x(turn);
+        painter.setPen(QPen(QColor::fromRgba(kCursor), 1.0, Qt::DashLine));
         painter.drawLine(QPointF(x, layout.plot.top()), QPointF(x, layout.plot.bottom()));
         for (std::size_t row = 0; row < kVictoryConditions; ++row) {
-            if (const std::optional<int64_t> estimate = plan.estimate(row, cursorTurn_)) {
-                painter.setPen(QPen(QColor::fromRgba(kInk), 1.0));
-                painter.setBrush(QColor::fromRgba(kSeries[row].colour));
-                painter.drawEllipse(QPointF(x, layout.y(static_cast<double>(*estimate))), 3.0, 3.0);
+            if (const std::optional<int64_t> estimate = plan.estimate(row, turn)) {
+                drawCursorDot(painter, QPointF(x, layout.y(static_cast<double>(*estimate))),
+                              layout.markRadius);
             }
         }
     }
@@ -370,48 +472,118 @@ void PlanChart::paint(QPainter& painter, const PlanChartLayout& layout) const {
 }
 
 void PlanChart::keyPressEvent(QKeyEvent* event) {
-    if (!shown_.plan || event->modifiers() & ~Qt::KeypadModifier) {
+    if (!shown_.plan || event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) {
         QWidget::keyPressEvent(event);
         return;
     }
+    const int before = view_.cursor();
+    const std::pair range{view_.from(), view_.to()};
     switch (event->key()) {
         case Qt::Key_Left:
-            moveCursorTo(cursorTurn_ - 1);
+            view_.moveCursorBy(-1);
             break;
         case Qt::Key_Right:
-            moveCursorTo(cursorTurn_ + 1);
+            view_.moveCursorBy(1);
             break;
-        // As on a slider: Page Up goes towards the end.
-        case Qt::Key_PageUp:
-            moveCursorTo(cursorTurn_ + kPageTurns);
-            break;
+        // As the table lists the dates: Page Down goes to later ones.
         case Qt::Key_PageDown:
-            moveCursorTo(cursorTurn_ - kPageTurns);
+            view_.moveCursorBy(PlanView::kPageTurns);
+            break;
+        case Qt::Key_PageUp:
+            view_.moveCursorBy(-PlanView::kPageTurns);
             break;
         case Qt::Key_Home:
-            moveCursorTo(shown_.plan->firstTurn);
+            view_.moveCursorTo(shown_.plan->firstTurn);
             break;
         case Qt::Key_End:
-            moveCursorTo(kLastTurn);
+            view_.moveCursorTo(kLastTurn);
+            break;
+        case Qt::Key_Plus:
+        case Qt::Key_Equal:
+            view_.zoomIn(view_.cursor());
+            break;
+        case Qt::Key_Minus:
+            view_.zoomOut(view_.cursor());
+            break;
+        case Qt::Key_0:
+            view_.showAll();
             break;
         default:
             QWidget::keyPressEvent(event);
             return;
     }
     event->accept();
+    viewChanged(before, range);
 }
 
 void PlanChart::mouseMoveEvent(QMouseEvent* event) {
-    const PlanChartLayout layout = layOut();
-    if (shown_.plan && layout.pointerArea.contains(event->position())) {
-        moveCursorTo(layout.turnAt(event->position().x()));
+    const double at = event->position().x();
+    if (drag_) {
+        drag_->second = std::clamp(at, layout().data.left(), layout().data.right());
+        update();
+    } else if (shown_.plan && layout().pointerArea.contains(event->position())) {
+        moveCursorTo(layout().turnAt(at));
     }
     QWidget::mouseMoveEvent(event);
 }
 
 void PlanChart::mousePressEvent(QMouseEvent* event) {
     setFocus(Qt::MouseFocusReason);
-    mouseMoveEvent(event);
+    if (shown_.plan && event->button() == Qt::LeftButton &&
+        layout().pointerArea.contains(event->position())) {
+        const double at =
+            std::clamp(event->position().x(), layout().data.left(), layout().data.right());
+        drag_ = std::pair{at, at};
+        moveCursorTo(layout().turnAt(at));
+    }
+}
+
+void PlanChart::mouseReleaseEvent(QMouseEvent* event) {
+    if (!drag_ || event->button() != Qt::LeftButton) {
+        return;
+    }
+    const auto [from, to] = *std::exchange(drag_, std::nullopt);
+    // A drag across at least a few pixels zooms to the dates it spans; a click only moves the
+    // cursor.
+    const double least = std::max(4.0, QFontMetricsF(font()).height() / 2);
+    const int before = view_.cursor();
+    const std::pair range{view_.from(), view_.to()};
+    if (std::abs(to - from) >= least) {
+        view_.zoomTo(layout().turnAt(from), layout().turnAt(to));
+        view_.moveCursorTo(layout().turnAt(to));
+    }
+    update();
+    viewChanged(before, range);
+}
+
+void PlanChart::mouseDoubleClickEvent(QMouseEvent* event) {
+    const int before = view_.cursor();
+    const std::pair range{view_.from(), view_.to()};
+    if (event->button() == Qt::LeftButton && view_.showAll()) {
+        viewChanged(before, range);
+    }
+}
+
+void PlanChart::wheelEvent(QWheelEvent* event) {
+    if (!shown_.plan) {
+        event->ignore();
+        return;
+    }
+    wheelAngle_ += event->angleDelta().y();
+    const int about = layout().turnAt(event->position().x());
+    const int before = view_.cursor();
+    const std::pair range{view_.from(), view_.to()};
+    while (std::abs(wheelAngle_) >= kWheelNotch) {
+        if (wheelAngle_ > 0) {
+            view_.zoomIn(about);
+            wheelAngle_ -= kWheelNotch;
+        } else {
+            view_.zoomOut(about);
+            wheelAngle_ += kWheelNotch;
+        }
+    }
+    event->accept();
+    viewChanged(before, range);
 }
 
 }  // namespace ombrel

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPalette>
+#include <limits>
 
 #include "calendar/TurnCalendar.h"
 #include "ui/AccessibleText.h"
@@ -21,24 +23,36 @@ void PlanTableModel::showPlan(const std::optional<FinishPlan>& plan, bool outOfD
     endResetModel();
 }
 
-QModelIndexList PlanTableModel::widestCells(int column) const {
-    QModelIndexList cells;
-    qsizetype longest = -1;
-    for (int row = 0; row < rowCount(); ++row) {
-        const QModelIndex cell = index(row, column);
-        if (const qsizetype length = data(cell, Qt::DisplayRole).toString().size();
-            length > longest) {
-            longest = length;
-            cells = {cell};
+int PlanTableModel::turnOf(int row) const {
+    return plan_ && row >= 0 && row < rowCount() ? plan_->firstTurn + row : -1;
+}
+
+int PlanTableModel::rowOf(int turn) const {
+    return plan_ && turn >= plan_->firstTurn && turn <= kLastTurn ? turn - plan_->firstTurn : -1;
+}
+
+QStringList PlanTableModel::widestTexts() {
+    return {toQString(planGapText(PlanGap::Beyond32Bits)),
+            toQString(planGapText(PlanGap::RatioOverTurn0))};
+}
+
+QStringList PlanTableModel::widestBoldTexts() {
+    // An estimate is a share term of 32 bits and a finish term of a few thousand.
+    return {QString::number(std::numeric_limits<int32_t>::min()) + toQString(kAtLimitMark)};
+}
+
+QString PlanTableModel::widestDate() const {
+    QString widest;
+    qreal widestWidth = -1;
+    const QFontMetricsF metrics(QApplication::font());
+    for (const std::string& date : turnDates_) {
+        const QString text = toQString(date);
+        if (const qreal width = metrics.horizontalAdvance(text); width > widestWidth) {
+            widest = text;
+            widestWidth = width;
         }
     }
-    if (plan_ && column > 0) {
-        if (const std::optional<int16_t> best =
-                plan_->conditions[static_cast<std::size_t>(column - 1)].bestTurn) {
-            cells.append(index(*best - plan_->firstTurn, column));
-        }
-    }
-    return cells;
+    return widest;
 }
 
 int PlanTableModel::rowCount(const QModelIndex& parent) const {
@@ -49,59 +63,67 @@ int PlanTableModel::rowCount(const QModelIndex& parent) const {
 }
 
 int PlanTableModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : 1 + kVictoryConditions;
+    return parent.isValid() ? 0 : kVictoryConditions;
 }
 
 QVariant PlanTableModel::data(const QModelIndex& index, int role) const {
     if (!plan_ || !index.isValid()) {
         return {};
     }
-    const int turn = plan_->firstTurn + index.row();
-    if (index.column() == 0) {
-        if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
-            return toQString(turnDates_[static_cast<std::size_t>(turn)]);
-        }
-    } else {
-        const auto row = static_cast<std::size_t>(index.column() - 1);
-        const std::string estimate = planEstimateText(*plan_, row, turn);
-        const bool best = plan_->conditions[row].bestTurn == turn;
-        switch (role) {
-            case Qt::DisplayRole:
-                return estimate.empty() ? QString(QChar(kNoEstimate)) : toQString(estimate);
-            case Qt::AccessibleTextRole:
-                return estimate.empty() ? QStringLiteral("no estimate")
-                       : best           ? toQString(estimate) + QStringLiteral(", best")
-                                        : toQString(estimate);
-            case Qt::TextAlignmentRole:
-                return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
-            case Qt::FontRole:
-                if (best) {
-                    QFont font;
-                    font.setBold(true);
-                    return font;
-                }
-                break;
-            default:
-                break;
-        }
+    const int turn = turnOf(index.row());
+    const auto row = static_cast<std::size_t>(index.column());
+    switch (role) {
+        case Qt::DisplayRole:
+            return toQString(planCellText(*plan_, row, turn).shown);
+        case Qt::AccessibleTextRole:
+            return toQString(planCellText(*plan_, row, turn).spoken);
+        case Qt::ToolTipRole:
+        case Qt::AccessibleDescriptionRole:
+            return toQString(planCellToolTip(*plan_, row, turn));
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+        case Qt::FontRole:
+            if (plan_->conditions[row].bestTurn == turn) {
+                QFont font;
+                font.setBold(true);
+                return font;
+            }
+            if (plan_->gap(row, turn) != PlanGap::None) {
+                QFont font;
+                font.setItalic(true);
+                return font;
+            }
+            return {};
+        case Qt::ForegroundRole:
+            if (outOfDate_ || plan_->gap(row, turn) != PlanGap::None) {
+                return QApplication::palette().brush(QPalette::Disabled, QPalette::Text);
+            }
+            return {};
+        default:
+            return {};
     }
-    if (role == Qt::ForegroundRole && outOfDate_) {
-        return QApplication::palette().brush(QPalette::Disabled, QPalette::Text);
-    }
-    return {};
 }
 
 QVariant PlanTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || section < 0 || section > kVictoryConditions) {
+    if (orientation == Qt::Vertical) {
+        const int turn = turnOf(section);
+        if (turn >= 0 && (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)) {
+            return toQString(turnDates_[static_cast<std::size_t>(turn)]);
+        }
+        if (turn >= 0 && role == Qt::TextAlignmentRole) {
+            return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+        }
+        return {};
+    }
+    if (section < 0 || section >= kVictoryConditions) {
         return QAbstractTableModel::headerData(section, orientation, role);
     }
+    const auto row = static_cast<std::size_t>(section);
     if (role == Qt::DisplayRole) {
-        return section == 0
-                   ? QStringLiteral("Finish date")
-                   : toQString(writtenConditionName(static_cast<std::size_t>(section - 1)));
+        return toQString(writtenConditionName(row));
     }
-    if (role == Qt::AccessibleTextRole && section > 0) {
-        return toQString(std::string(spokenConditionName(static_cast<std::size_t>(section - 1))));
+    if (role == Qt::AccessibleTextRole) {
+        return toQString(std::string(spokenConditionName(row)));
     }
     return {};
 }

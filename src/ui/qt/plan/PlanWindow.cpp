@@ -1,17 +1,24 @@
 #include "ui/qt/plan/PlanWindow.h"
 
+#include <QAccessible>
 #include <QClipboard>
+#include <QDir>
+#include <QEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
+#include <QImageWriter>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
+#include <QStyleOptionHeader>
 #include <QStyleOptionViewItem>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -22,10 +29,73 @@
 #include "ui/qt/plan/PlanChart.h"
 #include "ui/qt/plan/PlanTableModel.h"
 #include "ui/qt/shared/QtText.h"
+#include "ui/qt/shared/ShownValueAccessible.h"
 
 namespace ombrel {
 
-PlanWindow::PlanWindow(QWidget& owner, const OmbrelProgram& program)
+namespace {
+
+// The readout under the chart to a screen reader: named for what it is, its value the text it
+// shows, so that the date and the estimates are read as what changes.
+class ReadoutAccessible : public ShownValueAccessible {
+  public:
+    explicit ReadoutAccessible(QLabel* readout)
+        : ShownValueAccessible(readout, QAccessible::StaticText) {}
+
+    QString value() const override {
+        return static_cast<const QLabel*>(widget())->text().replace(QChar(0x00A0), u' ');
+    }
+
+  protected:
+    QRect valueArea() const override {
+        return static_cast<const QLabel*>(widget())->contentsRect();
+    }
+    Qt::Alignment valueAlignment() const override { return Qt::AlignLeft | Qt::AlignTop; }
+};
+
+QAccessibleInterface* readoutAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String("QLabel") && object != nullptr &&
+        object->objectName() == QLatin1String("planReadout")) {
+        return new ReadoutAccessible(static_cast<QLabel*>(object));
+    }
+    return nullptr;
+}
+
+// The width a column needs to show `text` whole in `font`, as the view's delegate measures it.
+int cellWidth(const QTableView& view, const QString& text, const QFont& font) {
+    QStyleOptionViewItem option;
+    option.initFrom(&view);
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    option.text = text;
+    option.font = font;
+    option.fontMetrics = QFontMetrics(font);
+    option.displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+    // The grid takes a pixel of the column.
+    const int grid = view.showGrid() ? 1 : 0;
+    return view.style()
+               ->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), &view)
+               .width() +
+           grid;
+}
+
+// The width a header needs to show `text` whole, in bold as it shows the current row's and
+// column's.
+int headerWidth(const QHeaderView& header, const QString& text) {
+    QStyleOptionHeader option;
+    option.initFrom(&header);
+    option.text = text;
+    option.orientation = header.orientation();
+    QFont bold = header.font();
+    bold.setBold(true);
+    option.fontMetrics = QFontMetrics(bold);
+    return header.style()
+        ->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), &header)
+        .width();
+}
+
+}  // namespace
+
+PlanWindow::PlanWindow(QWidget& owner, const OmbrelProgram& program, std::function<void()> showHelp)
     : SecondaryWindow(owner),
       program_(program),
       status_(new QLabel(this)),
@@ -33,70 +103,120 @@ PlanWindow::PlanWindow(QWidget& owner, const OmbrelProgram& program)
       chart_(new PlanChart(program.code.TurnDates, views_)),
       table_(new PlanTableModel(program.code.TurnDates, this)),
       tableView_(new QTableView(views_)),
-      readout_(new QLabel(this)) {
+      readout_(new QLabel(this)),
+      message_(new QLabel(this)),
+      copy_(new QPushButton(QStringLiteral("&Copy"), this)),
+      save_(new QPushButton(QStringLiteral("&Save as PNG\u2026"), this)) {
+    QAccessible::installFactory(&readoutAccessible);
     setObjectName(QStringLiteral("plan"));
     setWindowTitle(QStringLiteral("Ombrel Finish Plan"));
 
     status_->setObjectName(QStringLiteral("planStatus"));
     status_->setWordWrap(true);
+    status_->setTextFormat(Qt::PlainText);
     readout_->setObjectName(QStringLiteral("planReadout"));
     readout_->setWordWrap(true);
+    readout_->setTextFormat(Qt::PlainText);
     readout_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     readout_->setAccessibleName(QStringLiteral("Finish date under the cursor"));
+    message_->setObjectName(QStringLiteral("planMessage"));
+    message_->setWordWrap(true);
+    message_->setTextFormat(Qt::PlainText);
+    message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     tableView_->setObjectName(QStringLiteral("planTable"));
     tableView_->setModel(table_);
-    tableView_->verticalHeader()->hide();
     tableView_->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Tab goes on to the next control: the arrows move between the cells.
+    tableView_->setTabKeyNavigation(false);
     tableView_->setAccessibleName(QStringLiteral("Finish plan table"));
+    tableView_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     tableView_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    tableView_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     views_->setObjectName(QStringLiteral("planViews"));
     views_->addTab(chart_, QStringLiteral("C&hart"));
     views_->addTab(tableView_, QStringLiteral("&Table"));
+    views_->tabBar()->setFocusPolicy(Qt::StrongFocus);
+    views_->tabBar()->setAccessibleName(QStringLiteral("Finish plan views"));
 
-    auto* copy = new QPushButton(QStringLiteral("&Copy"), this);
-    copy->setObjectName(QStringLiteral("planCopy"));
-    copy->setToolTip(
+    copy_->setObjectName(QStringLiteral("planCopy"));
+    copy_->setToolTip(
         QStringLiteral("Puts the plan on the clipboard as a table for a spreadsheet "
                        "(Ctrl+C)"));
-    auto* save = new QPushButton(QStringLiteral("&Save as PNG\u2026"), this);
-    save->setObjectName(QStringLiteral("planSave"));
-    save->setToolTip(QStringLiteral("Saves the chart as a PNG picture (Ctrl+S)"));
+    save_->setObjectName(QStringLiteral("planSave"));
+    save_->setToolTip(
+        QStringLiteral("Saves the chart, with what it was worked out from, as a "
+                       "PNG picture (Ctrl+S)"));
     auto* close = new QPushButton(QStringLiteral("Close"), this);
     close->setObjectName(QStringLiteral("planClose"));
     close->setToolTip(QStringLiteral("Closes the plan (Esc)"));
-    connect(copy, &QPushButton::clicked, this, &PlanWindow::copy);
-    connect(save, &QPushButton::clicked, this, &PlanWindow::saveChartAs);
+    connect(copy_, &QPushButton::clicked, this, &PlanWindow::copy);
+    connect(save_, &QPushButton::clicked, this, &PlanWindow::saveChartAs);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     // The whole plan, wherever the focus is but in the table, which copies its current cell.
     new QShortcut(QKeySequence::Copy, this, this, &PlanWindow::copy);
     new QShortcut(QKeySequence::Save, this, this, &PlanWindow::saveChartAs);
-
-    connect(chart_, &PlanChart::cursorMoved, this, [this] {
-        // Lines break between a condition's name and value pairs, not inside one.
-        QStringList pairs = chart_->readout();
-        for (QString& pair : pairs) {
-            pair.replace(QLatin1Char(' '), QChar(0x00A0));
+    new QShortcut(QKeySequence::HelpContents, this, this, [show = std::move(showHelp)] {
+        if (show) {
+            show();
         }
-        readout_->setText(pairs.join(QStringLiteral("   ")));
     });
+    // Between the chart and the table, as in every window with tabs.
+    for (const QKeySequence& next :
+         {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)}) {
+        new QShortcut(next, this, this, [this] { turnPage(1); });
+    }
+    for (const QKeySequence& previous : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+                                         QKeySequence(Qt::CTRL | Qt::Key_PageUp)}) {
+        new QShortcut(previous, this, this, [this] { turnPage(-1); });
+    }
+
+    connect(chart_, &PlanChart::cursorMoved, this, [this](int turn) {
+        showReadout();
+        followCursorInTable(turn);
+    });
+    connect(tableView_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                if (!following_ && current.isValid()) {
+                    chart_->moveCursorTo(table_->turnOf(current.row()));
+                }
+            });
+    connect(table_, &QAbstractItemModel::modelReset, this,
+            [this] { followCursorInTable(chart_->cursorTurn()); });
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(copy);
-    buttons->addWidget(save);
+    buttons->addWidget(copy_);
+    buttons->addWidget(save_);
     buttons->addStretch();
     buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(status_);
     layout->addWidget(views_, 1);
     layout->addWidget(readout_);
+    layout->addWidget(message_);
     layout->addLayout(buttons);
+    setTabOrder(views_->tabBar(), chart_);
+    setTabOrder(chart_, tableView_);
+    setTabOrder(tableView_, copy_);
+    setTabOrder(copy_, save_);
+    setTabOrder(save_, close);
 
     setFocusProxy(chart_);
+    fitTable();
     refresh();
-    // As large as the chart would like, within the screen it opens on.
-    const QSize room = owner.screen()->availableGeometry().size() * 9 / 10;
-    resize(sizeHint().boundedTo(room).expandedTo(minimumSizeHint()));
+    // As large as the chart would like and wide enough for the whole table, within the screen
+    // it opens on.
+    const int tableWidth =
+        tableView_->verticalHeader()->width() + tableView_->horizontalHeader()->length() +
+        tableView_->verticalScrollBar()->sizeHint().width() + 2 * tableView_->frameWidth() + 4;
+    const QMargins margins = layout->contentsMargins();
+    QSize wanted = sizeHint();
+    wanted.setWidth(std::max(wanted.width(),
+                             tableWidth + margins.left() + margins.right() +
+                                 2 * views_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth)));
+    const QSize room = owner.screen()->availableGeometry().size() * 19 / 20;
+    resize(wanted.boundedTo(room).expandedTo(minimumSizeHint()));
 }
 
 void PlanWindow::refresh() {
@@ -104,6 +224,7 @@ void PlanWindow::refresh() {
     if (program_.calculationCount() == shownCalculation_ && outOfDate == shownOutOfDate_) {
         return;
     }
+    const bool newPlan = program_.calculationCount() != shownCalculation_;
     shownCalculation_ = program_.calculationCount();
     shownOutOfDate_ = outOfDate;
 
@@ -118,46 +239,77 @@ void PlanWindow::refresh() {
     }
     shown.outOfDate = outOfDate;
     table_->showPlan(shown.plan, outOfDate);
-    fitTableColumns();
-
-    QString status;
-    QStringList bests;
-    if (plan == nullptr) {
-        status = QStringLiteral(
-            "Press Calculate first: the plan shows the estimates of the last "
-            "calculation for every finish date.");
-    } else {
-        const std::span<const std::string> dates = program_.code.TurnDates;
-        for (const std::string& line : bestFinishes(*plan, shown.pickedTurns, dates)) {
-            bests.append(toQString(line));
-        }
-        status = QStringLiteral("The last calculation's estimates for every finish date from %1.")
-                     .arg(toQString(dates[static_cast<std::size_t>(plan->firstTurn)]));
-        if (outOfDate) {
-            status = QStringLiteral("Out of date: an input has changed since Calculate. ") + status;
-        }
+    status_->setText(toQString(planStatus(plan, outOfDate, program_.code.TurnDates)));
+    copy_->setEnabled(plan != nullptr);
+    save_->setEnabled(plan != nullptr);
+    // Out of date, the readout is dimmed with the rest.
+    readout_->setForegroundRole(outOfDate ? QPalette::PlaceholderText : QPalette::WindowText);
+    if (newPlan) {
+        message_->clear();
     }
-    status_->setText(status);
-    chart_->setAccessibleDescription(bests.join(QStringLiteral(". ")));
     chart_->showPlan(std::move(shown));
-    if (plan == nullptr) {
-        readout_->clear();
+    showReadout();
+}
+
+// Each column as wide as its header and the widest text any plan's cell can show, and the
+// dates as wide as the widest, so that nothing is cut and the table keeps its width.
+void PlanWindow::fitTable() {
+    QHeaderView& header = *tableView_->horizontalHeader();
+    QFont bold = tableView_->font();
+    bold.setBold(true);
+    int widest = 0;
+    for (const QString& text : PlanTableModel::widestTexts()) {
+        QFont italic = tableView_->font();
+        italic.setItalic(true);
+        widest = std::max(widest, cellWidth(*tableView_, text, italic));
+    }
+    for (const QString& text : PlanTableModel::widestBoldTexts()) {
+        widest = std::max(widest, cellWidth(*tableView_, text, bold));
+    }
+    for (int column = 0; column < table_->columnCount(); ++column) {
+        const QString name = table_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        header.resizeSection(column, std::max(widest, headerWidth(header, name)));
+    }
+    QHeaderView& dates = *tableView_->verticalHeader();
+    dates.setDefaultSectionSize(tableView_->fontMetrics().height() + 6);
+    dates.setFixedWidth(headerWidth(dates, table_->widestDate()));
+}
+
+void PlanWindow::showReadout() {
+    // Lines break between a condition's name and value pairs, not inside one.
+    QStringList pairs = chart_->readout();
+    for (QString& pair : pairs) {
+        pair.replace(QLatin1Char(' '), QChar(0x00A0));
+    }
+    const QString before = readout_->text();
+    readout_->setText(pairs.join(QStringLiteral("   ")));
+    if (QAccessible::isActive() && before != readout_->text()) {
+        QAccessibleTextUpdateEvent changed(readout_, 0, before, readout_->text());
+        QAccessible::updateAccessibility(&changed);
     }
 }
 
-// Each column as wide as its widest cell, measured on the few cells that can be widest: letting
-// the view measure every cell of 541 rows costs more than the whole plan.
-void PlanWindow::fitTableColumns() {
-    QHeaderView& header = *tableView_->horizontalHeader();
-    QStyleOptionViewItem option;
-    option.initFrom(tableView_);
-    for (int column = 0; column < table_->columnCount(); ++column) {
-        int width = header.sectionSizeHint(column);
-        for (const QModelIndex& cell : table_->widestCells(column)) {
-            width = std::max(width, tableView_->itemDelegate()->sizeHint(option, cell).width());
-        }
-        header.resizeSection(column, width);
+// The table's current row goes to the chart's cursor, in the column it was in.
+void PlanWindow::followCursorInTable(int turn) {
+    const int row = table_->rowOf(turn);
+    if (row < 0) {
+        return;
     }
+    const QModelIndex current = tableView_->currentIndex();
+    const QModelIndex cell = table_->index(row, current.isValid() ? current.column() : 0);
+    if (cell == current) {
+        return;
+    }
+    following_ = true;
+    tableView_->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
+    tableView_->scrollTo(cell);
+    following_ = false;
+}
+
+void PlanWindow::turnPage(int by) {
+    const int count = views_->count();
+    views_->setCurrentIndex((views_->currentIndex() + by + count) % count);
+    views_->currentWidget()->setFocus(Qt::TabFocusReason);
 }
 
 QString PlanWindow::status() const {
@@ -168,23 +320,80 @@ QString PlanWindow::readout() const {
     return QString(readout_->text()).replace(QChar(0x00A0), QLatin1Char(' '));
 }
 
+QString PlanWindow::message() const {
+    return message_->text();
+}
+
+void PlanWindow::say(const QString& message) {
+    message_->setText(message);
+}
+
 void PlanWindow::copy() {
-    if (const FinishPlan* plan = program_.finishPlan()) {
-        QGuiApplication::clipboard()->setText(toQString(planTable(*plan, program_.code.TurnDates)));
+    const FinishPlan* plan = program_.finishPlan();
+    if (plan == nullptr) {
+        return;
     }
+    const bool outOfDate = program_.resultsOutOfDate();
+    QGuiApplication::clipboard()->setText(
+        toQString(planTable(*plan, program_.code.TurnDates, outOfDate)));
+    say(toQString(planCopiedText(*plan, outOfDate)));
+}
+
+QString PlanWindow::pngPath(const QString& path) {
+    return QFileInfo(path).suffix().isEmpty() ? path + QStringLiteral(".png") : path;
+}
+
+QImage PlanWindow::chartPicture() const {
+    QStringList caption;
+    const FinishPlan* plan = program_.finishPlan();
+    const std::optional<PlanContext> context = program_.planContext();
+    if (plan != nullptr && context) {
+        for (const std::string& line : planPictureCaption(
+                 *plan, *context, program_.resultsOutOfDate(), program_.code.TurnDates)) {
+            caption.append(toQString(line));
+        }
+    }
+    return chart_->picture(caption);
 }
 
 bool PlanWindow::saveChart(const QString& path) {
-    return chart_->grab().save(path, "PNG");
+    const QString file = pngPath(path);
+    QImageWriter writer(file, "png");
+    if (!writer.write(chartPicture())) {
+        const QString why = QStringLiteral("The chart could not be saved as %1: %2")
+                                .arg(QDir::toNativeSeparators(file), writer.errorString());
+        say(why);
+        return false;
+    }
+    say(toQString(planSavedText(QDir::toNativeSeparators(file).toStdString())));
+    return true;
 }
 
 void PlanWindow::saveChartAs() {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save the chart"),
-                                                      QStringLiteral("ombrel-plan.png"),
-                                                      QStringLiteral("PNG pictures (*.png)"));
-    if (!path.isEmpty() && !saveChart(path)) {
-        QMessageBox::warning(this, windowTitle(),
-                             QStringLiteral("The chart could not be saved as %1.").arg(path));
+    if (program_.finishPlan() == nullptr) {
+        return;
+    }
+    QFileDialog dialog(this, QStringLiteral("Save the chart"), QDir::homePath(),
+                       QStringLiteral("PNG pictures (*.png)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    dialog.selectFile(QStringLiteral("ombrel-plan.png"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return;
+    }
+    if (!saveChart(dialog.selectedFiles().front())) {
+        // Plain text: a path may hold "<" or "&".
+        QMessageBox box(QMessageBox::Warning, windowTitle(), message_->text(), QMessageBox::Ok,
+                        this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    }
+}
+
+void PlanWindow::changeEvent(QEvent* event) {
+    SecondaryWindow::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        fitTable();
     }
 }
 
