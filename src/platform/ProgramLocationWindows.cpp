@@ -4,9 +4,12 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
+
+#include "platform/WindowsPath.h"
 
 namespace ombrel {
+
+static_assert(kWindowsMaxPath == MAX_PATH);
 
 namespace {
 
@@ -32,9 +35,7 @@ std::optional<std::wstring> moduleFileName() {
     }
 }
 
-// The file's path with every link and junction on the way resolved, in the usual drive-letter
-// or "\\server\share" form; a path of MAX_PATH characters or more keeps the "\\?\" form, without
-// which Windows would refuse to open a file beside the program.
+// The file's path with every link and junction on the way resolved, in the "\\?\" form.
 std::optional<std::wstring> resolvedPath(const std::wstring& path) {
     const HANDLE file = ::CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
@@ -50,15 +51,7 @@ std::optional<std::wstring> resolvedPath(const std::wstring& path) {
         return std::nullopt;
     }
     resolved.resize(length);
-    constexpr std::wstring_view kUncPrefix = L"\\\\?\\UNC\\";
-    constexpr std::wstring_view kLongPrefix = L"\\\\?\\";
-    std::wstring usual = resolved;
-    if (resolved.starts_with(kUncPrefix)) {
-        usual = L"\\\\" + resolved.substr(kUncPrefix.size());
-    } else if (resolved.starts_with(kLongPrefix)) {
-        usual = resolved.substr(kLongPrefix.size());
-    }
-    return usual.size() < MAX_PATH ? usual : resolved;
+    return resolved;
 }
 
 }  // namespace
@@ -69,7 +62,11 @@ std::filesystem::path runningProgramFolder() {
         // Not a valid name on Windows, so nothing beside it is ever found.
         return L"<the program's folder is unknown>";
     }
-    return std::filesystem::path(resolvedPath(*program).value_or(*program)).parent_path();
+    // The program's own path where the system cannot resolve its links (Wine cannot in a deep
+    // folder); either way in a form that opens however deep the folder is.
+    const std::wstring openable = openableWindowsPath(*program);
+    return std::filesystem::path(openableWindowsPath(resolvedPath(openable).value_or(openable)))
+        .parent_path();
 }
 
 }  // namespace ombrel

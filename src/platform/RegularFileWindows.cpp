@@ -9,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/WindowsErrorText.h"
 #include "platform/WindowsText.h"
 
 namespace ombrel {
@@ -19,8 +20,24 @@ HANDLE handleOf(std::intptr_t handle) {
     return reinterpret_cast<HANDLE>(handle);
 }
 
-// The usual failures in the words the program uses on every system; others as Windows says them.
-std::string errorText(DWORD code) {
+// Whether the path names a device of the device namespace rather than a file on one: "\\.\C:"
+// (a volume), "\\.\PhysicalDrive0" (a disk), "\\?\Volume{...}", "\\.\COM1". Such a name has no
+// folder in it; "\\.\C:\data\VRAL.dat" and "\\?\UNC\server\share\VRAL.dat" are files. Checked
+// before opening: a volume opens as a disk, and without administrator rights not at all.
+bool namesADevice(std::wstring path) {
+    std::ranges::replace(path, L'/', L'\\');
+    for (const std::wstring_view prefix : {L"\\\\.\\", L"\\\\?\\", L"\\??\\"}) {
+        if (path.starts_with(prefix)) {
+            const std::wstring_view name = std::wstring_view(path).substr(prefix.size());
+            return !name.empty() && name.find(L'\\') == std::wstring_view::npos;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string windowsErrorText(std::uint32_t code) {
     switch (code) {
         case ERROR_FILE_NOT_FOUND:
         case ERROR_PATH_NOT_FOUND:
@@ -61,23 +78,6 @@ std::string errorText(DWORD code) {
     return text.empty() || unfilled ? "Windows error " + std::to_string(code) : text;
 }
 
-// Whether the path names a device of the device namespace rather than a file on one: "\\.\C:"
-// (a volume), "\\.\PhysicalDrive0" (a disk), "\\?\Volume{...}", "\\.\COM1". Such a name has no
-// folder in it; "\\.\C:\data\VRAL.dat" and "\\?\UNC\server\share\VRAL.dat" are files. Checked
-// before opening: a volume opens as a disk, and without administrator rights not at all.
-bool namesADevice(std::wstring path) {
-    std::ranges::replace(path, L'/', L'\\');
-    for (const std::wstring_view prefix : {L"\\\\.\\", L"\\\\?\\", L"\\??\\"}) {
-        if (path.starts_with(prefix)) {
-            const std::wstring_view name = std::wstring_view(path).substr(prefix.size());
-            return !name.empty() && name.find(L'\\') == std::wstring_view::npos;
-        }
-    }
-    return false;
-}
-
-}  // namespace
-
 std::expected<RegularFile, std::string> RegularFile::open(const std::filesystem::path& path) {
     if (namesADevice(path.native())) {
         return std::unexpected("it is a device, not a regular file");
@@ -93,7 +93,7 @@ std::expected<RegularFile, std::string> RegularFile::open(const std::filesystem:
         if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
             return std::unexpected("it is a folder");
         }
-        return std::unexpected(errorText(reason));
+        return std::unexpected(windowsErrorText(reason));
     }
     RegularFile file(reinterpret_cast<Handle>(handle), 0);
     switch (::GetFileType(handle)) {
@@ -108,7 +108,7 @@ std::expected<RegularFile, std::string> RegularFile::open(const std::filesystem:
     }
     BY_HANDLE_FILE_INFORMATION information{};
     if (!::GetFileInformationByHandle(handle, &information)) {
-        return std::unexpected(errorText(::GetLastError()));
+        return std::unexpected(windowsErrorText(::GetLastError()));
     }
     if (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
         return std::unexpected("it is a folder");
@@ -132,7 +132,7 @@ std::expected<std::size_t, std::string> RegularFile::read(std::span<char> buffer
     DWORD count = 0;
     if (!::ReadFile(handleOf(handle_), buffer.data(), wanted, &count, nullptr)) {
         // A part of the file locked by another program is one reason.
-        return std::unexpected(errorText(::GetLastError()));
+        return std::unexpected(windowsErrorText(::GetLastError()));
     }
     return std::size_t{count};
 }

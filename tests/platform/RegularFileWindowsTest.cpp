@@ -1,6 +1,8 @@
 // Opening the data file on Windows: a folder, a device (a disk or a volume too) or a pipe is
 // refused at once, saying what it is, as is a file another program holds or has locked; names
 // outside the system's code page are read and shown whole; a huge file is read in bounded memory.
+// The words for each failure are checked apart from the call that fails too, for Wine does not
+// make every failure that Windows makes.
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -13,9 +15,14 @@
 
 #include "gamedata/GameDataReader.h"
 #include "platform/SystemText.h"
+#include "platform/WindowsErrorText.h"
 
 namespace ombrel {
 namespace {
+
+bool runsUnderWine() {
+    return ::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+}
 
 // A folder of the test's own, named with characters that no single code page holds.
 class WindowsFileTest : public ::testing::Test {
@@ -96,9 +103,10 @@ TEST_F(WindowsFileTest, AnythingButARegularFileIsRefusedSayingWhatItIs) {
     }
 }
 
-// Windows refuses to read a locked part of a file through any other handle; Wine reads it.
+// Windows refuses to read a locked part of a file through any other handle. Wine reads it: there
+// the next test makes a read fail, and WindowsErrorTextTest checks the words of a locked one.
 TEST_F(WindowsFileTest, AFileLockedByAnotherProgramSaysSo) {
-    if (::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr) {
+    if (runsUnderWine()) {
         GTEST_SKIP() << "Wine does not enforce locks on reading";
     }
     const auto path = locked(file(L"locked.dat", "\"07\" :9500,\n"));
@@ -106,6 +114,49 @@ TEST_F(WindowsFileTest, AFileLockedByAnotherProgramSaysSo) {
     ASSERT_FALSE(table.has_value());
     EXPECT_EQ(table.error().message,
               pathText(path) + ": cannot read the file: the file is in use by another program");
+}
+
+// A file that opens but fails when read says why, in the words of its error: under Wine, the
+// memory file of the process on Wine's drive of the Linux root cannot be read at offset 0, as on
+// Linux. Windows has no such file; there the locked file fails when read.
+TEST_F(WindowsFileTest, AFileThatCannotBeReadSaysWhy) {
+    if (!runsUnderWine()) {
+        GTEST_SKIP() << "a file that opens and cannot be read is Wine's";
+    }
+    const std::filesystem::path path = L"Z:\\proc\\self\\mem";
+    const auto table = readGameDataFile(path);
+    ASSERT_FALSE(table.has_value());
+    EXPECT_EQ(table.error().message,
+              pathText(path) + ": cannot read the file: " + windowsErrorText(ERROR_NOT_READY));
+}
+
+TEST(WindowsErrorTextTest, FailuresAreSaidInTheProgramsWordsOrByNumber) {
+    struct Case {
+        const char* name;
+        DWORD code;
+        std::string words;
+    };
+    const std::string inUse = "the file is in use by another program";
+    const Case cases[] = {
+        {"a part of the file locked by another program", ERROR_LOCK_VIOLATION, inUse},
+        {"a file another program holds without sharing", ERROR_SHARING_VIOLATION, inUse},
+        {"a file the user may not read", ERROR_ACCESS_DENIED, "Permission denied"},
+        {"a failure the system has no words for", 0x20000001, "Windows error 536870913"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(windowsErrorText(c.code), c.words);
+    }
+}
+
+// The system's words end with a full stop and a line end, and break a longer text into lines;
+// a message holds them on one line.
+TEST(WindowsErrorTextTest, TheSystemsWordsAreOneLine) {
+    const std::string words = windowsErrorText(ERROR_DISK_FULL);
+    ASSERT_FALSE(words.empty());
+    EXPECT_EQ(words.find_first_of("\r\n"), std::string::npos) << words;
+    EXPECT_NE(words.back(), '.') << words;
+    EXPECT_FALSE(words.starts_with("Windows error")) << words;
 }
 
 TEST_F(WindowsFileTest, NamesOutsideTheCodePageAreReadAndShownWhole) {
