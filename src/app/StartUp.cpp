@@ -22,6 +22,8 @@ void reportStartUpError(const GameDataError& error) {
     std::cerr << error.message << '\n';
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Ombrel"),
                     QString::fromStdString(error.message), QMessageBox::Ok);
+    // Plain text: the path and the file's own words may hold "<" or "&".
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

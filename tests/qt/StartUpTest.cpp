@@ -44,6 +44,8 @@ TEST_F(StartUp, ADataFileThatFailsGivesOneMessageBoxAndNoWindow) {
             ASSERT_NE(box, nullptr);
             title = box->windowTitle();
             text = box->text();
+            // A path or a line of the file may hold "<b>" or "&amp;".
+            EXPECT_EQ(box->textFormat(), Qt::PlainText);
             windowShown = visibleTopLevel("fOmbrel") != nullptr;
             box->accept();
         });

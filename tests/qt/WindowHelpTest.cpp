@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QTextDocument>
+#include <QToolTip>
 #include <string>
 
 #include "WindowFixture.h"
@@ -137,6 +139,24 @@ TEST_F(WindowHelp, F1OpensTheHelpAndEscClosesIt) {
 }
 
 // The data file's path shows as it is, whatever characters Markdown would take for markup.
+// A tooltip whose first line looks like markup, as a game's name or a pasted text may, shows
+// its characters as they are.
+TEST_F(WindowHelp, ATooltipShowsMarkupAsItIs) {
+    start();
+    QWidget* box = widget("txtMaxScore");
+    for (const QString& tip : {QStringLiteral("<b>Bold</b> &amp; game\nsecond line"),
+                               QStringLiteral("A plain tooltip")}) {
+        SCOPED_TRACE(tip.toStdString());
+        box->setToolTip(tip);
+        QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), box->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(box, &help);
+        ASSERT_TRUE(QToolTip::isVisible());
+        EXPECT_FALSE(Qt::mightBeRichText(QToolTip::text()));
+        EXPECT_EQ(QString(QToolTip::text()).remove(QChar(0x200C)), tip);
+        QToolTip::hideText();
+    }
+}
+
 TEST_F(WindowHelp, TheHelpShowsTheDataFilesPathAsItIs) {
     const char* const paths[] = {
         "/usr/libexec/ombrel/VRAL.dat", "/home/a`b`/VRAL.dat",

@@ -29,6 +29,7 @@
 #include "ui/qt/main/NumberBoxKeys.h"
 #include "ui/qt/main/PlanButton.h"
 #include "ui/qt/main/UserActionFilter.h"
+#include "ui/qt/shared/PlainToolTips.h"
 #include "ui/qt/main/WindowAccessibility.h"
 #include "ui/qt/main/WindowFont.h"
 #include "ui/qt/shared/QtText.h"
@@ -117,6 +118,7 @@ OmbrelWindow::OmbrelWindow(OmbrelProgram& program, QWidget* parent)
         mirrorNote();
     });
     new FontChangeWatch(*this, [this] { chooseFontAgain(); });
+    new PlainToolTips(this);
 
     userActions_ = new UserActionFilter(
         {*this, [this](const QWidget& widget) { return owns(&widget); },
