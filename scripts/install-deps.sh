@@ -15,6 +15,7 @@ packages=("$@")
     dpkg-dev file lintian          # the Debian package: dependencies, and its check
     libxcb-damage0-dev xvfb        # the start-up benchmark (its probe, and its display)
     xdotool                        # real X clicks in the window tests that need a window system
+    at-spi2-core python3-pyatspi dbus  # what a screen reader hears, read in a window test
     fonts-dejavu-core              # the font the window tests fall back to without Liberation
     g++-mingw-w64-x86-64-posix googletest  # the Windows build (windows preset) and its tests' library
     wine wine64                    # runs the Windows build's tests
