@@ -39,14 +39,28 @@ constexpr std::array<std::string_view, 24> kKeys = {
 constexpr std::array<std::string_view, 10> kPastes = {
     "12a", "-5", "0.5", "99999999999", "7", "3.1.4", "00012", "1e3", "-0.25", "2147483648"};
 
+// The current turn the window starts with, 10 AD.
+constexpr int kFirstCurrentTurn = 128;
+
 class SessionWriter {
   public:
     SessionWriter(std::mt19937& random, int games) : random_(random), games_(games) {}
 
     std::string write() {
         std::string script;
-        // Most users start with a score, some with a history that gives a trend.
-        if (between(0, 4) < 3) {
+        // Most users start with a score, some with a history that gives a trend. Most sessions
+        // grow a score by a typed rate that takes it to the 32-bit limit, from the first current
+        // turn, between the last reference date and 2050 AD, so that many plans (about two in
+        // five) run into the limit.
+        if (between(0, 2) > 0) {
+            const int score = between(10000, 30000);
+            const int limitTurn = between(380, 560);
+            const int rateTenThousandths = static_cast<int>(
+                1 + (214748LL - score) * 10000 / (score * (limitTurn - kFirstCurrentTurn)));
+            script += "type txtScore " + std::to_string(score) + "\n";
+            script += "paste txtOvrGrowth " + std::to_string(rateTenThousandths / 10000) + "." +
+                      std::to_string(10000 + rateTenThousandths % 10000).substr(1) + "\n";
+        } else if (between(0, 4) < 3) {
             script += "type txtScore " + std::to_string(between(0, 30000)) + "\n";
         }
         if (between(0, 3) == 0) {
