@@ -42,6 +42,16 @@ class OffscreenScreens {
 
     // One screen of the given logical DPI each, side by side, the first as the test began.
     void set(const std::vector<int>& logicalDpis) { set(logicalDpis, std::nullopt); }
+    // One screen as the test began with `ratio` device pixels to a logical one.
+    void setScale(double ratio) {
+        QJsonObject configuration = original_;
+        QJsonArray screens = configuration["screens"].toArray();
+        QJsonObject first = screens.first().toObject();
+        first["dpr"] = ratio;
+        screens[0] = first;
+        configuration["screens"] = screens;
+        set_(configuration, QGuiApplication::platformNativeInterface());
+    }
     // One screen as the test began, `width` by `height` device pixels.
     void setSize(int width, int height) {
         set({original_["screens"].toArray().first().toObject()["logicalDpi"].toInt(96)},
