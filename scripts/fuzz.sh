@@ -56,9 +56,17 @@ status=0
 
 stat() { sed -n "s/^stat::$1: *//p" "$log" | tail -1; }
 last=$(grep -E '^#[0-9]+' "$log" | tail -1 || true)
-field() { sed -n "s/.* $1: \([0-9]*\).*/\1/p" <<<"$last"; }
+field() { sed -n "s|.* $1: \([0-9]*\).*|\1|p" <<<"$last"; }
+executions=$(stat number_of_executed_units)
+speed=$(stat average_exec_per_sec)
+# In fork mode (-fork=N) the jobs print the final stats, not the run: its own progress lines
+# ("#EXECUTIONS: cov: ... exec/s: ...") count the executions of all jobs.
+if [ -z "$executions" ] || grep -q -- '-fork=' <<<"$*"; then
+    executions=$(sed -n 's/^#\([0-9]*\):.*/\1/p' "$log" | tail -1)
+    speed=$(field exec/s)
+fi
 echo "target:      $target"
-echo "executions:  $(stat number_of_executed_units) ($(stat average_exec_per_sec) per second)"
+echo "executions:  ${executions:-0} (${speed:-0} per second)"
 echo "coverage:    $(field cov) edges, $(field ft) features (libFuzzer)"
 echo "corpus:      $(find "$corpus" -type f | wc -l) inputs in $corpus"
 mapfile -t found < <(find "$findings" -name "$target-*" -type f -newer "$started")

@@ -261,29 +261,11 @@ void collectBestLabels(PlanChartLayout& layout, const PlanChartScene& scene) {
     }
 }
 
-// The whole layout with `bandRows` rows above the plot for labels that find no place in it.
-// Returns the rows the labels needed there.
-int layOutWithBand(PlanChartLayout& layout, const QRectF& bounds, const Measures& m,
-                   const PlanChartScene& scene, int bandRows) {
-    const FinishPlan& plan = *scene.plan;
-    const QRectF area = bounds.adjusted(m.gap, m.gap, -m.gap, -m.gap);
-    layout.markRadius = std::max(kLeastMarkRadius, m.line / 4);
-    layout.ringRadius = 2 * layout.markRadius;
-    layout.bestRadius = 1.4 * layout.markRadius;
-    layout.firstTurn = std::clamp(scene.fromTurn, static_cast<int>(plan.firstTurn), kLastTurn);
-    layout.lastTurn = std::clamp(scene.toTurn, layout.firstTurn, kLastTurn);
-
-    bool cut = false;
-    for (std::size_t row = 0; row < kVictoryConditions; ++row) {
-        for (int turn = layout.firstTurn; turn < layout.lastTurn && !cut; ++turn) {
-            cut = plan.estimate(row, turn) && plan.gap(row, turn + 1) == PlanGap::Beyond32Bits;
-        }
-    }
-    const double legendTop = placeLegend(layout, area, m, cut, scene);
-
-    // From the top: the out-of-date banner, the y axis's title, the band, then the plot, whose
-    // top value's label stands half a line above it. From the bottom: the legend, the x axis's
-    // title and the dates.
+// The titles above the plot (the out-of-date banner, the y axis's), the band of `bandRows` rows
+// for labels that find no place in the plot, then the plot down to `dateRow`, its data area and
+// its value ticks with their numbers. Returns the band.
+QRectF placeAxes(PlanChartLayout& layout, const QRectF& area, const Measures& m,
+                 const PlanChartScene& scene, int bandRows, double dateRow) {
     double top = area.top();
     if (scene.outOfDate) {
         const QString banner = toQString(kOutOfDate);
@@ -296,13 +278,12 @@ int layOutWithBand(PlanChartLayout& layout, const QRectF& bounds, const Measures
         {valueTitle, QRectF(area.left(), top, m.metrics.horizontalAdvance(valueTitle), m.line)});
     top += m.line;
     const QRectF band(QPointF(area.left(), top), QPointF(area.right(), top + bandRows * m.line));
+    // The top value's number stands half a line above the plot.
     top = band.bottom() + m.line / 2;
-    const double rangeRow = legendTop - m.gap - m.line;
-    const double dateRow = rangeRow - m.line;
     const double bottom = dateRow - m.line / 2 - 2;
     const double pad = layout.ringRadius + 1;
 
-    const auto [smallest, largest] = valueRange(plan, layout.firstTurn, layout.lastTurn);
+    const auto [smallest, largest] = valueRange(*scene.plan, layout.firstTurn, layout.lastTurn);
     placeValueTicks(layout, smallest, largest, bottom - top - 2 * pad, m.line);
     double labelWidth = 0;
     for (const double value : layout.valueTicks) {
@@ -330,6 +311,32 @@ int layOutWithBand(PlanChartLayout& layout, const QRectF& bounds, const Measures
             below = place;
         }
     }
+    return band;
+}
+
+// The whole layout with `bandRows` rows above the plot for labels that find no place in it:
+// the legend at the bottom, the x axis's title and the dates above it, the axes and the plot,
+// then what the plot holds. Returns the rows the labels needed in the band.
+int layOutWithBand(PlanChartLayout& layout, const QRectF& bounds, const Measures& m,
+                   const PlanChartScene& scene, int bandRows) {
+    const FinishPlan& plan = *scene.plan;
+    const QRectF area = bounds.adjusted(m.gap, m.gap, -m.gap, -m.gap);
+    layout.markRadius = std::max(kLeastMarkRadius, m.line / 4);
+    layout.ringRadius = 2 * layout.markRadius;
+    layout.bestRadius = 1.4 * layout.markRadius;
+    layout.firstTurn = std::clamp(scene.fromTurn, static_cast<int>(plan.firstTurn), kLastTurn);
+    layout.lastTurn = std::clamp(scene.toTurn, layout.firstTurn, kLastTurn);
+
+    bool cut = false;
+    for (std::size_t row = 0; row < kVictoryConditions; ++row) {
+        for (int turn = layout.firstTurn; turn < layout.lastTurn && !cut; ++turn) {
+            cut = plan.estimate(row, turn) && plan.gap(row, turn + 1) == PlanGap::Beyond32Bits;
+        }
+    }
+    const double legendTop = placeLegend(layout, area, m, cut, scene);
+    const double rangeRow = legendTop - m.gap - m.line;
+    const double dateRow = rangeRow - m.line;
+    const QRectF band = placeAxes(layout, area, m, scene, bandRows, dateRow);
     placeDates(layout, scene, m, dateRow);
     const QString range =
         toQString(planRangeText(plan, layout.firstTurn, layout.lastTurn, scene.turnDates));
