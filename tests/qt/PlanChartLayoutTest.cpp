@@ -20,14 +20,6 @@
 namespace ombrel::testing {
 namespace {
 
-std::vector<std::string> calendarDates() {
-    std::vector<std::string> dates;
-    for (int turn = 0; turn <= kLastTurn; ++turn) {
-        dates.push_back(dateTextOfSignedYear(signedYearOfTurn(turn)));
-    }
-    return dates;
-}
-
 // Calculations that Calculate accepts, of every kind of plan: rising, falling, with peaks, with
 // turns beyond the limit, negative where the maximum score is, on any current turn.
 class GeneratedPlans {
@@ -150,7 +142,7 @@ std::string coveredBy(const PlanChartLayout& layout, std::size_t index, const QR
 }
 
 TEST(PlanChartLayoutTest, NoLabelCoversALineAMarkANumberOrAnotherText) {
-    const std::vector<std::string> dates = calendarDates();
+    const std::vector<std::string> dates = buildTurnDates();
     const QFont font = QApplication::font();
     PlanChart chart(dates, nullptr);
     chart.setFont(font);
@@ -182,7 +174,7 @@ TEST(PlanChartLayoutTest, NoLabelCoversALineAMarkANumberOrAnotherText) {
 // The layout ends and gives finite places for every size down to nothing and every range of
 // estimates, across 0 too; a plot of 800 by 120 once did not.
 TEST(PlanChartLayoutTest, EndsForEverySizeAndRange) {
-    const std::vector<std::string> dates = calendarDates();
+    const std::vector<std::string> dates = buildTurnDates();
     const QFont font = QApplication::font();
     GeneratedPlans plans(7);
     std::vector<QSize> sizes{{1, 1}, {0, 0}, {800, 120}, {800, 60}, {2, 900}, {900, 2}};

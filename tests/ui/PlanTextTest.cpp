@@ -11,20 +11,11 @@
 namespace ombrel {
 namespace {
 
-std::vector<std::string> calendarDates() {
-    std::vector<std::string> dates;
-    for (int turn = 0; turn <= kLastTurn; ++turn) {
-        dates.push_back(dateTextOfSignedYear(signedYearOfTurn(turn)));
-    }
-    return dates;
-}
-
-// 200000 from 1870 AD (turn 400) growing by 2000 a turn: 1884 AD (turn 407) is the last finish
-// with an estimate, and the best; every list on 1870 AD.
-FinishPlan outgrowingPlan() {
+// A score growing by a typed rate from 1870 AD (turn 400), every list on 1870 AD.
+FinishPlan planFrom1870(const char* score, const char* rate) {
     CalculationInputs in;
-    in.score = "200000";
-    in.overrideGrowth = "0.01";
+    in.score = score;
+    in.overrideGrowth = rate;
     in.currentTurn = 400;
     in.curYear = 1870;
     in.maxScore = "6000";
@@ -35,8 +26,19 @@ FinishPlan outgrowingPlan() {
     return planFinishes(in, **results);
 }
 
+// 200000 growing by 2000 a turn: 1884 AD (turn 407) is the last finish with an estimate, and
+// the best.
+FinishPlan outgrowingPlan() {
+    return planFrom1870("200000", "0.01");
+}
+
+// 3000 growing by 2% of it each turn: every condition rises to the last date.
+FinishPlan risingPlan() {
+    return planFrom1870("3000", "0.02");
+}
+
 TEST(PlanTextTest, TheCopiedTableHasAHeaderAndAnEmptyCellWhereATurnHasNoEstimate) {
-    const std::vector<std::string> dates = calendarDates();
+    const std::vector<std::string> dates = buildTurnDates();
     const FinishPlan plan = outgrowingPlan();
     const std::string table = planTable(plan, dates);
     const std::string header =
@@ -49,23 +51,8 @@ TEST(PlanTextTest, TheCopiedTableHasAHeaderAndAnEmptyCellWhereATurnHasNoEstimate
     EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 1 + 141);
 }
 
-// 3000 from 1870 AD growing by 2% of it each turn: every condition rises to the last date.
-FinishPlan risingPlan() {
-    CalculationInputs in;
-    in.score = "3000";
-    in.overrideGrowth = "0.02";
-    in.currentTurn = 400;
-    in.curYear = 1870;
-    in.maxScore = "6000";
-    in.overrideTurns.fill(400);
-    in.finishTurns.fill(400);
-    const auto results = calculate(in);
-    EXPECT_TRUE(results && *results);
-    return planFinishes(in, **results);
-}
-
 TEST(PlanTextTest, WhatTheTooltipAndTheChartSayOfTheBestFinish) {
-    const std::vector<std::string> dates = calendarDates();
+    const std::vector<std::string> dates = buildTurnDates();
     const FinishPlan rising = risingPlan();
     const std::string last = planEstimateText(rising, 2, 540);
     EXPECT_EQ(bestFinishLine(rising, 2, 400, dates),
@@ -101,7 +88,7 @@ TEST(PlanTextTest, WhatTheTooltipAndTheChartSayOfTheBestFinish) {
 // Where the limit cuts a rise, every view of the best finish says it is the last date within
 // the limit, not a peak, and every refused turn says why.
 TEST(PlanTextTest, ABestAtTheLimitAndTheRefusedTurnsSayWhy) {
-    const std::vector<std::string> dates = calendarDates();
+    const std::vector<std::string> dates = buildTurnDates();
     const FinishPlan plan = outgrowingPlan();
     const std::string best = planEstimateText(plan, 2, 407);
     const std::string limit =
@@ -136,7 +123,7 @@ TEST(PlanTextTest, ABestAtTheLimitAndTheRefusedTurnsSayWhy) {
 
 // What the plan window says in each state, from the same words the runner and the tests read.
 TEST(PlanTextTest, TheStatesOfThePlanInWords) {
-    const std::vector<std::string> dates = calendarDates();
+    const std::vector<std::string> dates = buildTurnDates();
     const FinishPlan plan = risingPlan();
     const std::vector<int> picked(6, 400);
     EXPECT_EQ(planChartName(nullptr), "Finish plan chart: Press Calculate first");
