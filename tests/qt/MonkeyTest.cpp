@@ -59,6 +59,15 @@ TEST(MonkeyTest, RandomUseFromFixedSeedsKeepsEveryInvariant) {
     EXPECT_GT(all.calculations, 2);
 }
 
+// CTest runs this one also at one and a half and twice the scale, which a screen's scale change
+// while the program runs does not reach on the offscreen platform.
+TEST(MonkeyTest, RandomUseAtTheScaleOfTheScreen) {
+    const std::vector<Action> actions = actionsOf(4, 1000);
+    const monkey::RunReport report = monkey::runActions(kSampleData, actions);
+    ASSERT_FALSE(report.failure) << "after action " << report.failure->action << ": "
+                                 << report.failure->what;
+}
+
 // Faults random use found, as the monkey shortened them; each must stay fixed.
 TEST(MonkeyTest, WhatItOnceFoundStaysFixed) {
     // Each as ombrel-monkey --shrink printed it, one action a line. None so far.
