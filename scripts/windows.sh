@@ -164,19 +164,31 @@ start_wine() {
     cat "$work/desktop.log" >&2
     exit 1
 }
-# Windows' DPI setting for one of the plan's runs, taken back however the script ends, so that
-# the next run in this prefix starts at the usual DPI.
-dpi_changed=
+# The settings that the plan's runs at other scales put into the prefix's registry: Qt's scale
+# variables in the user's environment and Windows' DPI setting. They are taken back however the
+# script ends (an error, Ctrl+C, a kill), and at its start after a run that was killed outright,
+# so that no run starts scaled.
+scaled_settings=(
+    'HKCU\Environment|QT_SCALE_FACTOR'
+    'HKCU\Environment|QT_ENABLE_HIGHDPI_SCALING'
+    'HKCU\Control Panel\Desktop|LogPixels'
+)
+settings_changed=
+take_back_settings() {
+    local setting
+    for setting in "${scaled_settings[@]}"; do
+        "$run" reg delete "${setting%%|*}" /v "${setting#*|}" /f >/dev/null 2>&1 || true
+    done
+}
 cleanup() {
-    if [ -n "$dpi_changed" ]; then
-        "$run" reg delete 'HKCU\Control Panel\Desktop' /v LogPixels /f >/dev/null 2>&1 || true
-    fi
+    [ -z "$settings_changed" ] || take_back_settings
     stop_wine
     stop_private_display
     rm -rf "$work"
 }
 trap cleanup EXIT
 start_private_display "$work" 1280x1024x24
+take_back_settings
 start_wine
 
 # ---------------------------------------------------------------------------------------------
@@ -263,6 +275,7 @@ plan_at() {
     local shots=$work/plan-$name
     mkdir -p "$shots"
     for setting in "$@"; do
+        settings_changed=1
         "$run" reg add 'HKCU\Environment' /v "${setting%%=*}" /d "${setting#*=}" /f >/dev/null
     done
     (cd "$work" && exec env OMBREL_PLAN_SCREENSHOTS="$(windows_path "$shots")" \
@@ -282,12 +295,12 @@ plan_at scale-1
 plan_at scale-1.5 QT_SCALE_FACTOR=1.5
 plan_at scale-2 QT_SCALE_FACTOR=2
 # Windows' DPI setting, which Wine reads when it starts.
-dpi_changed=1
+settings_changed=1
 "$run" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null
 start_wine
 plan_at dpi-144 QT_ENABLE_HIGHDPI_SCALING=0
 "$run" reg delete 'HKCU\Control Panel\Desktop' /v LogPixels /f >/dev/null
-dpi_changed=
+settings_changed=
 stop_wine
 
 # ---------------------------------------------------------------------------------------------
