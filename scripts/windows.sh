@@ -17,7 +17,10 @@
 #  6. times the start-up under Wine against an empty Qt window built the same way;
 #  7. says how long each step took.
 #
-#     scripts/windows.sh [--skip-startup]
+#     scripts/windows.sh [--skip-startup] [--installer-only]
+#
+# --installer-only builds what the packages need and runs step 5 alone, for work on the
+# installer: no tests under Wine, no pictures, no start-up times.
 #
 # The cache folder is $OMBREL_CACHE, by default ~/.cache/ombrel. The cached Qt is built again
 # when Debian's qt6-base source has a new version (a security update). Installing packages and
@@ -27,7 +30,14 @@ cd "$(dirname "$0")/.."
 source=$PWD
 
 measure_startup=1
-[ "${1:-}" = --skip-startup ] && measure_startup=0
+installer_only=0
+for option in "$@"; do
+    case $option in
+        --skip-startup) measure_startup=0 ;;
+        --installer-only) installer_only=1 measure_startup=0 ;;
+        *) echo "Usage: scripts/windows.sh [--skip-startup] [--installer-only]" >&2; exit 2 ;;
+    esac
+done
 
 say() { echo "== $*" >&2; }
 # step NAME: the next step, whose time the summary at the end gives.
@@ -192,13 +202,6 @@ take_back_settings
 start_wine
 
 # ---------------------------------------------------------------------------------------------
-# 3. Every test of the Windows build, the window's included, under Wine.
-step "tests under Wine"
-say "(log in $build/ctest.log)"
-ctest --preset windows-window -j2 >"$build/ctest.log" 2>&1 || { cat "$build/ctest.log" >&2; exit 1; }
-grep -E "tests passed|Total Test time" "$build/ctest.log" >&2
-
-# ---------------------------------------------------------------------------------------------
 # save_window ID FILE: the X window's picture as a PNG.
 save_window() { xwd -silent -id "$1" | xwdtopnm 2>/dev/null | pnmtopng >"$2"; }
 
@@ -235,37 +238,44 @@ check_starts() {
 }
 
 # ---------------------------------------------------------------------------------------------
+# 3. Every test of the Windows build, the window's included, under Wine.
+tests_under_wine() {
+    step "tests under Wine"
+    say "(log in $build/ctest.log)"
+    ctest --preset windows-window -j2 >"$build/ctest.log" 2>&1 || { cat "$build/ctest.log" >&2; exit 1; }
+    grep -E "tests passed|Total Test time" "$build/ctest.log" >&2
+}
+
+# ---------------------------------------------------------------------------------------------
 # 4. The real window, as Windows draws it under Wine.
-step "docs/windows.png"
-(cd "$work" && exec "$run" "$build/src/app/ombrel.exe" >"$work/screenshot.out" 2>&1) &
-pid=$!
-id=$(window_of Ombrel) || { cat "$work/screenshot.out" >&2; exit 1; }
-sleep 2
-save_window "$id" "$source/docs/windows.png"
+window_pictures() {
+    step "docs/windows.png"
+    (cd "$work" && exec "$run" "$build/src/app/ombrel.exe" >"$work/screenshot.out" 2>&1) &
+    pid=$!
+    id=$(window_of Ombrel) || { cat "$work/screenshot.out" >&2; exit 1; }
+    sleep 2
+    save_window "$id" "$source/docs/windows.png"
 
-# The finish plan's window, opened as a user opens it: the score typed, the growth override
-# clicked and typed, Enter, F2, then the chart's cursor keys.
-xdotool windowfocus "$id"
-sleep 0.5
-xdotool key Tab
-xdotool type --delay 100 3000
-xdotool mousemove --window "$id" 445 377 click 1
-sleep 0.3
-xdotool type --delay 100 0.02
-xdotool key --delay 500 Return F2
-plan=$(window_of "Ombrel Finish Plan") || { echo "F2 opened no plan window" >&2; exit 1; }
-sleep 1
-xdotool windowfocus "$plan"
-sleep 0.5
-xdotool key --delay 200 Right Right Right Prior Prior End Left Left
-sleep 1
-save_window "$plan" "$source/docs/plan/windows-keys-end-left-left.png"
-stop_wine
+    # The finish plan's window, opened as a user opens it: the score typed, the growth override
+    # clicked and typed, Enter, F2, then the chart's cursor keys.
+    xdotool windowfocus "$id"
+    sleep 0.5
+    xdotool key Tab
+    xdotool type --delay 100 3000
+    xdotool mousemove --window "$id" 445 377 click 1
+    sleep 0.3
+    xdotool type --delay 100 0.02
+    xdotool key --delay 500 Return F2
+    plan=$(window_of "Ombrel Finish Plan") || { echo "F2 opened no plan window" >&2; exit 1; }
+    sleep 1
+    xdotool windowfocus "$plan"
+    sleep 0.5
+    xdotool key --delay 200 Right Right Right Prior Prior End Left Left
+    sleep 1
+    save_window "$plan" "$source/docs/plan/windows-keys-end-left-left.png"
+    stop_wine
+}
 
-# The plan window's tests again at one and a half and twice the scale, and at 144 dots per
-# inch (Windows' 150 %) with Qt's scaling off, so that the text grows and the boxes do not:
-# every text the chart draws must lie whole inside it. Their pictures go to docs/plan/.
-step "the finish plan at other scales, docs/plan/windows-*.png"
 # plan_at NAME [VARIABLE=VALUE...]: the plan window's tests with those variables set. Wine
 # hands a program no QT_ variable of the Unix environment, so they go into the user's
 # environment in the prefix's registry, as a Windows user would set them, for that run alone.
@@ -290,18 +300,31 @@ plan_at() {
     done
     echo "the plan window fits at $name under Wine" >&2
 }
-start_wine
-plan_at scale-1
-plan_at scale-1.5 QT_SCALE_FACTOR=1.5
-plan_at scale-2 QT_SCALE_FACTOR=2
-# Windows' DPI setting, which Wine reads when it starts.
-settings_changed=1
-"$run" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null
-start_wine
-plan_at dpi-144 QT_ENABLE_HIGHDPI_SCALING=0
-"$run" reg delete 'HKCU\Control Panel\Desktop' /v LogPixels /f >/dev/null
-settings_changed=
-stop_wine
+
+# The plan window's tests again at one and a half and twice the scale, and at 144 dots per
+# inch (Windows' 150 %) with Qt's scaling off, so that the text grows and the boxes do not:
+# every text the chart draws must lie whole inside it. Their pictures go to docs/plan/.
+plan_at_other_scales() {
+    step "the finish plan at other scales, docs/plan/windows-*.png"
+    start_wine
+    plan_at scale-1
+    plan_at scale-1.5 QT_SCALE_FACTOR=1.5
+    plan_at scale-2 QT_SCALE_FACTOR=2
+    # Windows' DPI setting, which Wine reads when it starts.
+    settings_changed=1
+    "$run" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null
+    start_wine
+    plan_at dpi-144 QT_ENABLE_HIGHDPI_SCALING=0
+    "$run" reg delete 'HKCU\Control Panel\Desktop' /v LogPixels /f >/dev/null
+    settings_changed=
+    stop_wine
+}
+
+if [ "$installer_only" -eq 0 ]; then
+    tests_under_wine
+    window_pictures
+    plan_at_other_scales
+fi
 
 # ---------------------------------------------------------------------------------------------
 # 5. The packages.
