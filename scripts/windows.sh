@@ -503,7 +503,7 @@ start_installed() {
 install_with_full_disk() { bash -c 'ulimit -f 1024; trap "" XFSZ; exec "$@"' - "$run" "$installer" /S; }
 
 install_with_write_error() {
-    refuses "could not write $(windows_path "$installed")\\Qt6Core.dll" install_with_full_disk &&
+    refuses "could not write the new $(windows_path "$installed")\\Qt6Core.dll" install_with_full_disk &&
         check "the folder was left: $(ls -A "$installed" 2>/dev/null | xargs)" [ ! -e "$installed" ] &&
         check "an entry was made" no_entries
 }
@@ -668,7 +668,7 @@ upgrade_with_write_error() {
     local whole entry
     whole=$(installation)
     entry=$("$run" reg query "$uninstall_key")
-    refuses "could not write $(windows_path "$installed")\\Qt6Core.dll" install_with_full_disk &&
+    refuses "could not write the new $(windows_path "$installed")\\Qt6Core.dll" install_with_full_disk &&
         check "the installation changed" [ "$(installation)" = "$whole" ] &&
         check "the entry changed" [ "$("$run" reg query "$uninstall_key")" = "$entry" ] &&
         check "an entry was removed" has_entries &&
