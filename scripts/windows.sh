@@ -12,12 +12,18 @@
 #     checks that the plan window fits at other scales and saves it there as docs/plan/windows-*;
 #  5. packs the zip and the installer, checks that the zip holds exactly the DLLs the program
 #     loads, and runs the installer's round trips (the table below): installing, installing
-#     again over a list of games the user changed, upgrading, uninstalling, and what the
-#     installer and the uninstaller refuse;
+#     again over a list of games the user changed, upgrading with and without a record of the
+#     list, uninstalling, what the installer and the uninstaller refuse (a running program, a
+#     read-only or denied file, a second folder, a folder of other files), and how they fail (a
+#     file that cannot be written or removed), each followed by what is on disk and in the
+#     uninstall entry;
 #  6. times the start-up under Wine against an empty Qt window built the same way;
 #  7. says how long each step took.
 #
-#     scripts/windows.sh [--skip-startup]
+#     scripts/windows.sh [--skip-startup] [--installer-only]
+#
+# --installer-only builds what the packages need and runs step 5 alone, for work on the
+# installer: no tests under Wine, no pictures, no start-up times.
 #
 # The cache folder is $OMBREL_CACHE, by default ~/.cache/ombrel. The cached Qt is built again
 # when Debian's qt6-base source has a new version (a security update). Installing packages and
@@ -27,7 +33,14 @@ cd "$(dirname "$0")/.."
 source=$PWD
 
 measure_startup=1
-[ "${1:-}" = --skip-startup ] && measure_startup=0
+installer_only=0
+for option in "$@"; do
+    case $option in
+        --skip-startup) measure_startup=0 ;;
+        --installer-only) installer_only=1 measure_startup=0 ;;
+        *) echo "Usage: scripts/windows.sh [--skip-startup] [--installer-only]" >&2; exit 2 ;;
+    esac
+done
 
 say() { echo "== $*" >&2; }
 # step NAME: the next step, whose time the summary at the end gives.
@@ -146,10 +159,12 @@ stop_wine() {
 # DISPLAY, had no display, so that no window became active while it lasted. Here the desktop
 # is started on the private display, with no output, by a program that then stays on it until
 # its standard input, a FIFO, ends.
+#
+# start_wine [COMMAND...]: the server is started through COMMAND, when one is given.
 start_wine() {
     stop_wine
     mkdir -p "$prefix"
-    WINEPREFIX=$prefix wineserver -p
+    WINEPREFIX=$prefix "$@" wineserver -p
     "$run" cmd /c exit
     rm -f "$work/desktop" "$work/desktop.log"
     mkfifo "$work/desktop"
@@ -164,27 +179,32 @@ start_wine() {
     cat "$work/desktop.log" >&2
     exit 1
 }
-# Windows' DPI setting for one of the plan's runs, taken back however the script ends, so that
-# the next run in this prefix starts at the usual DPI.
-dpi_changed=
+# The settings that the plan's runs at other scales put into the prefix's registry: Qt's scale
+# variables in the user's environment and Windows' DPI setting. They are taken back however the
+# script ends (an error, Ctrl+C, a kill), and at its start after a run that was killed outright,
+# so that no run starts scaled.
+scaled_settings=(
+    'HKCU\Environment|QT_SCALE_FACTOR'
+    'HKCU\Environment|QT_ENABLE_HIGHDPI_SCALING'
+    'HKCU\Control Panel\Desktop|LogPixels'
+)
+settings_changed=
+take_back_settings() {
+    local setting
+    for setting in "${scaled_settings[@]}"; do
+        "$run" reg delete "${setting%%|*}" /v "${setting#*|}" /f >/dev/null 2>&1 || true
+    done
+}
 cleanup() {
-    if [ -n "$dpi_changed" ]; then
-        "$run" reg delete 'HKCU\Control Panel\Desktop' /v LogPixels /f >/dev/null 2>&1 || true
-    fi
+    [ -z "$settings_changed" ] || take_back_settings
     stop_wine
     stop_private_display
     rm -rf "$work"
 }
 trap cleanup EXIT
 start_private_display "$work" 1280x1024x24
+take_back_settings
 start_wine
-
-# ---------------------------------------------------------------------------------------------
-# 3. Every test of the Windows build, the window's included, under Wine.
-step "tests under Wine"
-say "(log in $build/ctest.log)"
-ctest --preset windows-window -j2 >"$build/ctest.log" 2>&1 || { cat "$build/ctest.log" >&2; exit 1; }
-grep -E "tests passed|Total Test time" "$build/ctest.log" >&2
 
 # ---------------------------------------------------------------------------------------------
 # save_window ID FILE: the X window's picture as a PNG.
@@ -223,37 +243,44 @@ check_starts() {
 }
 
 # ---------------------------------------------------------------------------------------------
+# 3. Every test of the Windows build, the window's included, under Wine.
+tests_under_wine() {
+    step "tests under Wine"
+    say "(log in $build/ctest.log)"
+    ctest --preset windows-window -j2 >"$build/ctest.log" 2>&1 || { cat "$build/ctest.log" >&2; exit 1; }
+    grep -E "tests passed|Total Test time" "$build/ctest.log" >&2
+}
+
+# ---------------------------------------------------------------------------------------------
 # 4. The real window, as Windows draws it under Wine.
-step "docs/windows.png"
-(cd "$work" && exec "$run" "$build/src/app/ombrel.exe" >"$work/screenshot.out" 2>&1) &
-pid=$!
-id=$(window_of Ombrel) || { cat "$work/screenshot.out" >&2; exit 1; }
-sleep 2
-save_window "$id" "$source/docs/windows.png"
+window_pictures() {
+    step "docs/windows.png"
+    (cd "$work" && exec "$run" "$build/src/app/ombrel.exe" >"$work/screenshot.out" 2>&1) &
+    pid=$!
+    id=$(window_of Ombrel) || { cat "$work/screenshot.out" >&2; exit 1; }
+    sleep 2
+    save_window "$id" "$source/docs/windows.png"
 
-# The finish plan's window, opened as a user opens it: the score typed, the growth override
-# clicked and typed, Enter, F2, then the chart's cursor keys.
-xdotool windowfocus "$id"
-sleep 0.5
-xdotool key Tab
-xdotool type --delay 100 3000
-xdotool mousemove --window "$id" 445 377 click 1
-sleep 0.3
-xdotool type --delay 100 0.02
-xdotool key --delay 500 Return F2
-plan=$(window_of "Ombrel Finish Plan") || { echo "F2 opened no plan window" >&2; exit 1; }
-sleep 1
-xdotool windowfocus "$plan"
-sleep 0.5
-xdotool key --delay 200 Right Right Right Prior Prior End Left Left
-sleep 1
-save_window "$plan" "$source/docs/plan/windows-keys-end-left-left.png"
-stop_wine
+    # The finish plan's window, opened as a user opens it: the score typed, the growth override
+    # clicked and typed, Enter, F2, then the chart's cursor keys.
+    xdotool windowfocus "$id"
+    sleep 0.5
+    xdotool key Tab
+    xdotool type --delay 100 3000
+    xdotool mousemove --window "$id" 445 377 click 1
+    sleep 0.3
+    xdotool type --delay 100 0.02
+    xdotool key --delay 500 Return F2
+    plan=$(window_of "Ombrel Finish Plan") || { echo "F2 opened no plan window" >&2; exit 1; }
+    sleep 1
+    xdotool windowfocus "$plan"
+    sleep 0.5
+    xdotool key --delay 200 Right Right Right Prior Prior End Left Left
+    sleep 1
+    save_window "$plan" "$source/docs/plan/windows-keys-end-left-left.png"
+    stop_wine
+}
 
-# The plan window's tests again at one and a half and twice the scale, and at 144 dots per
-# inch (Windows' 150 %) with Qt's scaling off, so that the text grows and the boxes do not:
-# every text the chart draws must lie whole inside it. Their pictures go to docs/plan/.
-step "the finish plan at other scales, docs/plan/windows-*.png"
 # plan_at NAME [VARIABLE=VALUE...]: the plan window's tests with those variables set. Wine
 # hands a program no QT_ variable of the Unix environment, so they go into the user's
 # environment in the prefix's registry, as a Windows user would set them, for that run alone.
@@ -263,6 +290,7 @@ plan_at() {
     local shots=$work/plan-$name
     mkdir -p "$shots"
     for setting in "$@"; do
+        settings_changed=1
         "$run" reg add 'HKCU\Environment' /v "${setting%%=*}" /d "${setting#*=}" /f >/dev/null
     done
     (cd "$work" && exec env OMBREL_PLAN_SCREENSHOTS="$(windows_path "$shots")" \
@@ -277,18 +305,31 @@ plan_at() {
     done
     echo "the plan window fits at $name under Wine" >&2
 }
-start_wine
-plan_at scale-1
-plan_at scale-1.5 QT_SCALE_FACTOR=1.5
-plan_at scale-2 QT_SCALE_FACTOR=2
-# Windows' DPI setting, which Wine reads when it starts.
-dpi_changed=1
-"$run" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null
-start_wine
-plan_at dpi-144 QT_ENABLE_HIGHDPI_SCALING=0
-"$run" reg delete 'HKCU\Control Panel\Desktop' /v LogPixels /f >/dev/null
-dpi_changed=
-stop_wine
+
+# The plan window's tests again at one and a half and twice the scale, and at 144 dots per
+# inch (Windows' 150 %) with Qt's scaling off, so that the text grows and the boxes do not:
+# every text the chart draws must lie whole inside it. Their pictures go to docs/plan/.
+plan_at_other_scales() {
+    step "the finish plan at other scales, docs/plan/windows-*.png"
+    start_wine
+    plan_at scale-1
+    plan_at scale-1.5 QT_SCALE_FACTOR=1.5
+    plan_at scale-2 QT_SCALE_FACTOR=2
+    # Windows' DPI setting, which Wine reads when it starts.
+    settings_changed=1
+    "$run" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null
+    start_wine
+    plan_at dpi-144 QT_ENABLE_HIGHDPI_SCALING=0
+    "$run" reg delete 'HKCU\Control Panel\Desktop' /v LogPixels /f >/dev/null
+    settings_changed=
+    stop_wine
+}
+
+if [ "$installer_only" -eq 0 ]; then
+    tests_under_wine
+    window_pictures
+    plan_at_other_scales
+fi
 
 # ---------------------------------------------------------------------------------------------
 # 5. The packages.
@@ -324,41 +365,154 @@ step "the installer's round trips"
 # The user's own programs folder, %LOCALAPPDATA%\Programs, and the Start menu, in the prefix.
 local_programs=$(unix_path "$("$run" cmd /c echo %LOCALAPPDATA% | tr -d '\r')")/Programs
 installed=$local_programs/Ombrel
+second=$local_programs/Second
 start_menu=$(unix_path "$("$run" cmd /c echo %APPDATA% | tr -d '\r')")
 shortcut="$start_menu/Microsoft/Windows/Start Menu/Programs/Ombrel.lnk"
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Ombrel'
 bundled=$unpacked/VRAL.dat
 # What a run that stopped half-way may have left, gone: each run starts from no installation.
-rm -rf "$installed" "$local_programs/Other" "$shortcut"
+chmod -R u+w "$local_programs" 2>/dev/null || true
+rm -rf "$installed" "$local_programs/Other" "$second" "$shortcut"
 "$run" reg delete "$uninstall_key" /f >/dev/null 2>&1 || true
 before=$(cd "$prefix" && find . -path ./dosdevices -prune -o -type f -print | sort)
+
+# The next installer, as a later version would be packed: it knows one list more as one that an
+# earlier installer shipped (an earlier list of the round trips), so that an installation of that
+# list with no record can be upgraded.
+say "the next installer, which knows an earlier list"
+head -n 2 "$bundled" >"$work/earlier.dat"
+{
+    cat "$source/packaging/windows/shipped-game-lists.txt"
+    echo "$(sha256sum <"$work/earlier.dat" | cut -d' ' -f1)  the earlier list of the round trips"
+} >"$work/shipped-game-lists.txt"
+(cd "$build" && cpack -G NSIS -B "$work/next" \
+    -D CPACK_OMBREL_SHIPPED_GAME_LISTS="$work/shipped-game-lists.txt" >"$work/next.log" 2>&1) ||
+    { cat "$work/next.log" >&2; exit 1; }
+next_installer=$(ls "$work"/next/ombrel-*-windows-x86_64.exe)
+
+# Another program that holds a file open, shared for reading alone, until its input ends.
+x86_64-w64-mingw32-gcc-posix -municode -O2 -o "$work/hold-file.exe" -x c - <<'EOF'
+#include <stdio.h>
+#include <windows.h>
+
+int wmain(int argc, wchar_t** argv) {
+    if (argc != 2 || CreateFileW(argv[1], GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING, 0,
+                                 NULL) == INVALID_HANDLE_VALUE) {
+        return 1;
+    }
+    puts("held");
+    fflush(stdout);
+    while (getchar() != EOF) {
+    }
+    return 0;
+}
+EOF
+# hold FILE: that program holds FILE until release.
+hold() {
+    rm -f "$work/hold.in" "$work/hold.out"
+    mkfifo "$work/hold.in"
+    "$run" "$work/hold-file.exe" "$(windows_path "$1")" <"$work/hold.in" >"$work/hold.out" 2>&1 &
+    hold_pid=$!
+    exec 8>"$work/hold.in"
+    for _ in $(seq 100); do
+        grep -q held "$work/hold.out" && return 0
+        sleep 0.1
+    done
+    echo "installer round trip: $1 could not be held open" >&2
+    return 1
+}
+release() {
+    exec 8>&-
+    wait "$hold_pid" || true
+}
+# Wine's server as an ordinary user's: without the capabilities that let root write, read and
+# change any file, so that a read-only file, or one the user may not change, is refused as on
+# Windows (root's Wine server opens a read-only file for writing).
+as_user=(setpriv --bounding-set=-dac_override,-dac_read_search,-fowner)
 
 # Every file of the installation with its hash; whether its Start-menu and uninstall entries are.
 installation() { (cd "$installed" && find . -type f -print0 | sort -z | xargs -0 sha256sum); }
 has_entries() { [ -e "$shortcut" ] && "$run" reg query "$uninstall_key" >/dev/null 2>&1; }
 no_entries() { [ ! -e "$shortcut" ] && ! "$run" reg query "$uninstall_key" >/dev/null 2>&1; }
+# entry_value NAME: that value of the uninstall entry, "" when there is none.
+entry_value() {
+    "$run" reg query "$uninstall_key" /v "$1" 2>/dev/null | tr -d '\r' |
+        sed -n "s/^ *$1 *REG_[A-Z_]* *//p" || true
+}
+owned_by_installed() { [ "$(entry_value InstallLocation)" = "$(windows_path "$installed")" ]; }
+sha256() { sha256sum <"$1" | cut -d' ' -f1; }
+# What is on disk and in the uninstall entry, said after each round trip.
+state() {
+    local disk list entry
+    if [ -d "$installed" ]; then
+        disk="$(find "$installed" -type f | wc -l) files in $(basename "$installed")"
+        if [ ! -e "$installed/VRAL.dat" ]; then
+            list="no VRAL.dat"
+        elif cmp -s "$installed/VRAL.dat" "$bundled"; then
+            list="VRAL.dat the installer's"
+        else
+            list="VRAL.dat another list"
+        fi
+        [ ! -e "$installed/VRAL.bundled.dat" ] || list="$list, VRAL.bundled.dat beside it"
+        disk="$disk ($list)"
+    else
+        disk="no folder"
+    fi
+    entry=$(entry_value InstallLocation)
+    if [ -z "$entry" ]; then
+        entry="none"
+    else
+        case $(entry_value GameListSha256) in
+            "") entry="$entry, no record" ;;
+            "$(sha256 "$bundled")") entry="$entry, recording the installer's list" ;;
+            *) entry="$entry, recording another list" ;;
+        esac
+    fi
+    [ -e "$shortcut" ] && entry="$entry; a Start-menu entry" || entry="$entry; no Start-menu entry"
+    echo "    on disk: $disk; uninstall entry: $entry" >&2
+}
 # check WHAT COMMAND...: fails the round trip, saying WHAT, when COMMAND fails.
 check() {
     local what=$1
     shift
     "$@" || { echo "installer round trip: $what" >&2; return 1; }
 }
+# refuses WORDS COMMAND...: COMMAND, a silent installer or uninstaller, ends with a non-zero
+# status and says WORDS on its standard error.
+refuses() {
+    local words=$1 status=0
+    shift
+    "$@" 2>"$work/said" || status=$?
+    check "it ended with status 0" [ "$status" -ne 0 ] &&
+        check "it said \"$(tr -d '\r' <"$work/said")\", not \"$words\"" grep -qF "$words" "$work/said" &&
+        echo "    status $status, and: $(tr -d '\r' <"$work/said")" >&2
+}
 # The uninstaller as it runs itself: a copy that is told where the installation is, and whose
 # exit status is then the uninstaller's own ("Uninstall.exe /S" starts that copy and ends).
-uninstall_silently() {
-    cp "$installed/Uninstall.exe" "$work/Uninstall.exe"
-    "$run" "$work/Uninstall.exe" /S "_?=$(windows_path "$installed")"
+uninstall_silently() { uninstall_from "$installed"; }
+uninstall_from() {
+    cp "$1/Uninstall.exe" "$work/Uninstall.exe"
+    "$run" "$work/Uninstall.exe" /S "_?=$(windows_path "$1")"
 }
 start_installed() {
     (cd "$work" && exec "$run" "$installed/ombrel.exe" >/dev/null 2>&1) &
     window_of Ombrel >/dev/null || { echo "the installed ombrel.exe showed no window" >&2; exit 1; }
 }
+# The installer, which may write no file larger than 1 MB, as on a disk that fills up: the first
+# file that big, Qt6Core.dll, cannot be written.
+install_with_full_disk() { bash -c 'ulimit -f 1024; trap "" XFSZ; exec "$@"' - "$run" "$installer" /S; }
 
+install_with_write_error() {
+    refuses "could not write the new $(windows_path "$installed")\\Qt6Core.dll" install_with_full_disk &&
+        check "the folder was left: $(ls -A "$installed" 2>/dev/null | xargs)" [ ! -e "$installed" ] &&
+        check "an entry was made" no_entries
+}
 install_fresh() {
     check "the installer failed" "$run" "$installer" /S &&
         check "no ombrel.exe in $installed" [ -e "$installed/ombrel.exe" ] &&
         check "VRAL.dat is not the bundled list" cmp -s "$installed/VRAL.dat" "$bundled" &&
         check "no Start-menu or uninstall entry" has_entries &&
+        check "the entry is not the folder's" owned_by_installed &&
         check_starts "$installed"
 }
 reinstall_over_changed_list() {
@@ -369,12 +523,39 @@ reinstall_over_changed_list() {
         check "the user's list was replaced" cmp -s "$installed/VRAL.dat" "$work/users.dat" &&
         check "the new list is not beside it" cmp -s "$installed/VRAL.bundled.dat" "$bundled"
 }
+# Wine's trace of the crypto calls: the context each release gets is the one the hash was made
+# in, and each context made is released.
+hash_releases_its_context() {
+    local made released
+    WINEDEBUG=trace+crypt "$run" "$installer" /S 2>"$work/crypt.log" ||
+        { echo "installer round trip: the installer failed" >&2; return 1; }
+    made=$(sed -n 's/.*:CryptCreateHash (\(0x[0-9a-f]*\),.*/\1/p' "$work/crypt.log")
+    released=$(sed -n 's/.*:CryptReleaseContext (\(0x[0-9a-f]*\),.*/\1/p' "$work/crypt.log")
+    check "no hash was made" [ -n "$made" ] &&
+        check "contexts hashed in: $(echo $made); released: $(echo $released)" \
+            [ "$made" = "$released" ] &&
+        check "the user's list was replaced" cmp -s "$installed/VRAL.dat" "$work/users.dat"
+}
 uninstall_with_changed_list() {
     check "the uninstaller failed" uninstall_silently &&
         check "the folder holds more than the user's list: $(ls -A "$installed" | xargs)" \
         [ "$(ls -A "$installed")" = VRAL.dat ] &&
         check "the user's list was not kept" cmp -s "$installed/VRAL.dat" "$work/users.dat" &&
         check "an entry was left" no_entries
+}
+install_into_foreign_folder() {
+    local status=0
+    mkdir -p "$local_programs/Other"
+    echo "not Ombrel's" >"$local_programs/Other/README.txt"
+    refuses "already holds files of another program or of yours (README.txt)" \
+        "$run" "$installer" /S "/D=$(windows_path "$local_programs/Other")" &&
+        check "the folder changed: $(ls -A "$local_programs/Other" | xargs)" \
+            [ "$(ls -A "$local_programs/Other")" = README.txt ] &&
+        check "its README.txt was overwritten" grep -qx "not Ombrel's" "$local_programs/Other/README.txt" &&
+        check "an entry was made" no_entries ||
+        status=1
+    rm -rf "$local_programs/Other"
+    return "$status"
 }
 install_over_kept_list() {
     check "the installer failed" "$run" "$installer" /S &&
@@ -383,45 +564,147 @@ install_over_kept_list() {
 }
 # The list an earlier version installed, recorded by its hash, is replaced by the new one.
 upgrade_over_unchanged_list() {
-    head -n 2 "$bundled" >"$installed/VRAL.dat"
-    "$run" reg add "$uninstall_key" /v GameListSha256 /f \
-        /d "$(sha256sum <"$installed/VRAL.dat" | cut -d' ' -f1)" >/dev/null
+    cp "$work/earlier.dat" "$installed/VRAL.dat"
+    "$run" reg add "$uninstall_key" /v GameListSha256 /f /d "$(sha256 "$work/earlier.dat")" >/dev/null
     check "the installer failed" "$run" "$installer" /S &&
         check "the earlier list was kept" cmp -s "$installed/VRAL.dat" "$bundled" &&
+        check "VRAL.bundled.dat was left" [ ! -e "$installed/VRAL.bundled.dat" ] &&
+        check "the new list is not recorded" [ "$(entry_value GameListSha256)" = "$(sha256 "$bundled")" ]
+}
+# An installation that an installer from before the record made: a list that an installer
+# shipped is replaced by the next installer's; one that no installer shipped is the user's.
+upgrade_without_record() {
+    cp "$work/earlier.dat" "$installed/VRAL.dat"
+    "$run" reg delete "$uninstall_key" /v GameListSha256 /f >/dev/null
+    check "the next installer failed" "$run" "$next_installer" /S &&
+        check "the earlier list was kept" cmp -s "$installed/VRAL.dat" "$bundled" &&
+        check "VRAL.bundled.dat was left" [ ! -e "$installed/VRAL.bundled.dat" ] &&
+        check "the new list is not recorded" [ "$(entry_value GameListSha256)" = "$(sha256 "$bundled")" ] ||
+        return 1
+    cp "$work/users.dat" "$installed/VRAL.dat"
+    "$run" reg delete "$uninstall_key" /v GameListSha256 /f >/dev/null
+    check "the installer failed" "$run" "$installer" /S &&
+        check "the user's list was replaced" cmp -s "$installed/VRAL.dat" "$work/users.dat" &&
+        check "the new list is not beside it" cmp -s "$installed/VRAL.bundled.dat" "$bundled" ||
+        return 1
+    # The installer's own list again, for the round trips after this one.
+    cp "$bundled" "$installed/VRAL.dat"
+    check "the installer failed" "$run" "$installer" /S &&
         check "VRAL.bundled.dat was left" [ ! -e "$installed/VRAL.bundled.dat" ]
 }
-install_into_foreign_folder() {
-    local status=0
-    mkdir -p "$local_programs/Other"
-    echo "not Ombrel's" >"$local_programs/Other/README.txt"
-    check "it ended with status 0" eval '! "$run" "$installer" /S "/D=$(windows_path "$local_programs/Other")"' &&
-        check "the folder changed: $(ls -A "$local_programs/Other" | xargs)" \
-            [ "$(ls -A "$local_programs/Other")" = README.txt ] &&
-        check "its README.txt was overwritten" grep -qx "not Ombrel's" "$local_programs/Other/README.txt" ||
-        status=1
-    rm -rf "$local_programs/Other"
-    return "$status"
+install_into_second_folder() {
+    local whole
+    whole=$(installation)
+    refuses "Ombrel is already installed, in $(windows_path "$installed")." \
+        "$run" "$installer" /S "/D=$(windows_path "$second")" &&
+        check "the second folder was made" [ ! -e "$second" ] &&
+        check "the installation changed" [ "$(installation)" = "$whole" ] &&
+        check "the entry is not the installed folder's" owned_by_installed &&
+        check "an entry was removed" has_entries
+}
+# A second installation such as the installers before this one let the user make, a copy of the
+# first: uninstalling it leaves the entries, which are the first one's.
+uninstall_other_folder() {
+    local whole
+    whole=$(installation)
+    cp -a "$installed" "$second"
+    check "the uninstaller failed" uninstall_from "$second" &&
+        check "the second folder was left: $(ls -A "$second" 2>/dev/null | xargs)" [ ! -e "$second" ] &&
+        check "the installation changed" [ "$(installation)" = "$whole" ] &&
+        check "an entry was removed" has_entries &&
+        check "the entry is not the installed folder's" owned_by_installed
+}
+# Each of them refused by the installer and the uninstaller, naming the file and the cause, with
+# the installation and its entries left whole: a read-only VRAL.dat, a DLL of another user, and
+# Qt's plugin in a folder the user may not change, which the check finds free but which then
+# cannot be set aside (the files set aside before it are put back). A read-only list that the
+# user changed is only read, and does not stop installing.
+read_only_or_denied() {
+    local whole status=0 path
+    whole=$(installation)
+    start_wine "${as_user[@]}"
+    path=$(windows_path "$installed")
+    chmod a-w "$installed/VRAL.dat"
+    refuses "One of Ombrel's files is read-only, so it cannot be replaced or removed: $path\\VRAL.dat." \
+        "$run" "$installer" /S &&
+        refuses "One of Ombrel's files is read-only, so it cannot be replaced or removed: $path\\VRAL.dat." \
+            uninstall_silently &&
+        check "the installation changed" [ "$(installation)" = "$whole" ] || status=1
+    chmod u+w "$installed/VRAL.dat"
+    if [ "$status" -eq 0 ]; then
+        chown nobody "$installed/Qt6Core.dll"
+        refuses "You are not allowed to change one of Ombrel's files: $path\\Qt6Core.dll." \
+            "$run" "$installer" /S &&
+            refuses "You are not allowed to change one of Ombrel's files: $path\\Qt6Core.dll." \
+                uninstall_silently &&
+            check "the installation changed" [ "$(installation)" = "$whole" ] || status=1
+        chown "$(id -u)" "$installed/Qt6Core.dll"
+    fi
+    if [ "$status" -eq 0 ]; then
+        chmod a-w "$installed/platforms"
+        refuses "You are not allowed to change one of Ombrel's files: $path\\platforms\\qwindows.dll." \
+            "$run" "$installer" /S &&
+            refuses "You are not allowed to change one of Ombrel's files: $path\\platforms\\qwindows.dll." \
+                uninstall_silently &&
+            check "the installation changed" [ "$(installation)" = "$whole" ] || status=1
+        chmod u+w "$installed/platforms"
+    fi
+    if [ "$status" -eq 0 ]; then
+        cp "$work/users.dat" "$installed/VRAL.dat"
+        chmod a-w "$installed/VRAL.dat"
+        check "the installer failed over a read-only list of the user's" "$run" "$installer" /S &&
+            check "the user's list was replaced" cmp -s "$installed/VRAL.dat" "$work/users.dat" &&
+            check "the new list is not beside it" cmp -s "$installed/VRAL.bundled.dat" "$bundled" ||
+            status=1
+        chmod u+w "$installed/VRAL.dat"
+        cp "$bundled" "$installed/VRAL.dat"
+        "$run" "$installer" /S || status=1
+    fi
+    start_wine
+    check "the installation changed" [ "$(installation)" = "$whole" ] &&
+        check "an entry was removed" has_entries && [ "$status" -eq 0 ]
+}
+upgrade_with_write_error() {
+    local whole entry
+    whole=$(installation)
+    entry=$("$run" reg query "$uninstall_key")
+    refuses "could not write the new $(windows_path "$installed")\\Qt6Core.dll" install_with_full_disk &&
+        check "the installation changed" [ "$(installation)" = "$whole" ] &&
+        check "the entry changed" [ "$("$run" reg query "$uninstall_key")" = "$entry" ] &&
+        check "an entry was removed" has_entries &&
+        check_starts "$installed"
 }
 uninstall_while_running() {
     local whole status=0
     whole=$(installation)
     start_installed
-    uninstall_silently || status=$?
-    check "it ended with status 0" [ "$status" -ne 0 ] &&
+    refuses "Ombrel is running, or another program holds one of its files" uninstall_silently &&
         check "the installation changed" [ "$(installation)" = "$whole" ] &&
-        check "an entry was removed" has_entries || status=0
+        check "an entry was removed" has_entries || status=1
     stop_wine
-    [ "$status" -ne 0 ]
+    [ "$status" -eq 0 ]
 }
 install_while_running() {
     local whole status=0
     whole=$(installation)
     start_installed
-    "$run" "$installer" /S || status=$?
-    check "it ended with status 0" [ "$status" -ne 0 ] &&
-        check "the installation changed" [ "$(installation)" = "$whole" ] || status=0
+    refuses "Ombrel is running, or another program holds one of its files" "$run" "$installer" /S &&
+        check "the installation changed" [ "$(installation)" = "$whole" ] || status=1
     stop_wine
-    [ "$status" -ne 0 ]
+    [ "$status" -eq 0 ]
+}
+# Uninstall.exe held by another program: the one file that the uninstaller does not check first
+# (the run that started this copy of it may still be ending) and that it deletes last.
+uninstall_with_locked_file() {
+    local status=0
+    hold "$installed/Uninstall.exe" || return 1
+    refuses "could not remove $(windows_path "$installed")\\Uninstall.exe" uninstall_silently ||
+        status=1
+    release
+    check "the folder holds more than Uninstall.exe: $(ls -A "$installed" | xargs)" \
+        [ "$(ls -A "$installed")" = Uninstall.exe ] &&
+        check "an entry was removed" has_entries &&
+        check "the entry is not the installed folder's" owned_by_installed && [ "$status" -eq 0 ]
 }
 uninstall_without_trace() {
     "$run" "$installed/Uninstall.exe" /S
@@ -437,19 +720,28 @@ uninstall_without_trace() {
 
 # One row a round trip, in order, each starting from where the one before it ended.
 round_trips=(
+    "install_with_write_error|a silent install that cannot write a file fails and leaves no folder and no entry"
     "install_fresh|a silent install puts the program, its list and its entries in place, and it starts"
     "reinstall_over_changed_list|installing again keeps a list the user changed, the new one beside it"
+    "hash_releases_its_context|the list's hash releases the crypto context it was made in"
     "uninstall_with_changed_list|uninstalling keeps a list the user changed, with its folder, and nothing else"
+    "install_into_foreign_folder|a silent install into a folder of other files fails and leaves it untouched"
     "install_over_kept_list|installing into the folder of a kept list keeps it"
     "upgrade_over_unchanged_list|an upgrade replaces a list the user did not change"
-    "install_into_foreign_folder|a silent install into a folder of other files fails and leaves it untouched"
+    "upgrade_without_record|with no record, an upgrade replaces a list an installer shipped and keeps any other"
+    "install_into_second_folder|a silent install into a second folder fails, naming the installed one"
+    "uninstall_other_folder|uninstalling a second installation leaves the first one's entries"
+    "read_only_or_denied|a read-only or denied file stops installing and uninstalling, named as such"
+    "upgrade_with_write_error|a silent upgrade that cannot write a file fails and the earlier installation still starts"
     "uninstall_while_running|a silent uninstall while ombrel.exe runs fails and leaves the installation whole"
     "install_while_running|a silent install over a running ombrel.exe fails and leaves the installation whole"
-    "uninstall_without_trace|a silent uninstall leaves no file and no entry behind"
+    "uninstall_with_locked_file|a silent uninstall that cannot remove a file names it and keeps Uninstall.exe and the entries"
+    "uninstall_without_trace|that uninstall, run again, leaves no file and no entry behind"
 )
 for row in "${round_trips[@]}"; do
-    "${row%%|*}" || { echo "windows.sh: failed: ${row#*|}" >&2; exit 1; }
+    "${row%%|*}" || { state; echo "windows.sh: failed: ${row#*|}" >&2; exit 1; }
     echo "passed: ${row#*|}" >&2
+    state
 done
 
 # ---------------------------------------------------------------------------------------------
