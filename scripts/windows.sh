@@ -202,7 +202,7 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-start_private_display "$work" 1280x1024x24
+start_private_display "$work" 3840x2160x24
 take_back_settings
 start_wine
 
@@ -247,7 +247,12 @@ check_starts() {
 tests_under_wine() {
     step "tests under Wine"
     say "(log in $build/ctest.log)"
-    ctest --preset windows-window -j2 >"$build/ctest.log" 2>&1 || { cat "$build/ctest.log" >&2; exit 1; }
+    # The monkey test's bound for one action, under Wine: there its native file dialog (Ctrl+S)
+    # takes three seconds to open, and closing the plan window right after F2 opened it two in
+    # the test program (not in ombrel-monkey.exe with the same actions, nor on Linux).
+    OMBREL_MONKEY_SLOW_MS=5000 \
+        ctest --preset windows-window -j2 >"$build/ctest.log" 2>&1 ||
+        { cat "$build/ctest.log" >&2; exit 1; }
     grep -E "tests passed|Total Test time" "$build/ctest.log" >&2
 }
 

@@ -129,7 +129,10 @@ int usage() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen unless told otherwise: under Wine, the windows platform on a display.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     ombrel::useBinaryStandardStreams();
     QApplication app(argc, argv);
     ombrel::useWindowStyle();

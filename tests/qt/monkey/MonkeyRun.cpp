@@ -390,6 +390,12 @@ std::optional<std::string> MonkeyRun::perform(const Action& action) {
     static const qint64 slowMs = qEnvironmentVariableIsSet("OMBREL_MONKEY_SLOW_MS")
                                      ? qEnvironmentVariableIntValue("OMBREL_MONKEY_SLOW_MS")
                                      : kSlowMs;
+    // OMBREL_MONKEY_TIMES shows where the time goes: each action's milliseconds on stderr.
+    static const bool printTimes = qEnvironmentVariableIsSet("OMBREL_MONKEY_TIMES");
+    if (printTimes) {
+        std::fprintf(stderr, "monkey: %lld ms: %s\n", static_cast<long long>(ms),
+                     toText(action).c_str());
+    }
     if (ms > slowMs) {
         failure = "slow: the action took " + std::to_string(ms) + " ms: " + toText(action);
     } else if (!ended_) {
