@@ -4,20 +4,22 @@
 // The table starts with 31 empty rows and grows five rows past the records read whenever they
 // fill it, so at least one empty row always follows the last game: the games are exactly the
 // rows before the first empty `GameName`. Only the rows that hold a record take memory; the
-// empty rows after them are all the same empty row. Texts are kept as the file's bytes; see
-// TextEncoding.h for how they are shown.
+// empty rows after them are all the same empty row. The texts of all rows lie in a few large
+// blocks, so that a table of 32,000 games costs a few allocations, not one or more per game.
+// Texts are kept as the file's bytes; see TextEncoding.h for how they are shown.
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace ombrel {
 
-// One row of the table. The name and the ten texts after it share one buffer: the name first,
-// then the texts, found by their end offsets. An empty row has an empty name, empty texts and
-// zero numbers.
+// One row of the table: its name and ten texts, which lie one after the other in storage
+// that the table owns, found by their end offsets, and its two numbers. An empty row has an
+// empty name, empty texts and zero numbers. A row is valid while its table lives.
 class GameRow {
   public:
     // "VRAL" or "VRAX" and two characters of up to four bytes each.
@@ -32,14 +34,8 @@ class GameRow {
     };
 
     GameRow() = default;
-    // Throws std::length_error when the name is longer than kMaxNameLength bytes or the texts
-    // together longer than 32-bit offsets reach. Texts of one line can together be longer than
-    // the line: a text without its opening quote starts at the line's start, so a line of 32,766
-    // characters can hold nearly 100,000 characters of texts.
-    GameRow(std::string_view name, int16_t maxScore, int16_t yearPoints,
-            const std::array<TextPieces, kTexts>& texts);
 
-    std::string_view GameName() const { return std::string_view(texts_).substr(0, nameLength_); }
+    std::string_view GameName() const { return {texts_, nameLength_}; }
     int16_t GameMaxScore() const { return maxScore_; }
     int16_t GameYearPoints() const { return yearPoints_; }
     std::string_view GameText4() const { return text(0); }
@@ -55,13 +51,15 @@ class GameRow {
     std::string_view GameSpaceDate() const { return text(9); }
 
   private:
+    friend class GameTable;
+
     std::string_view text(std::size_t index) const {
         const std::uint32_t begin = index == 0 ? nameLength_ : ends_[index - 1];
-        return std::string_view(texts_).substr(begin, ends_[index] - begin);
+        return {texts_ + begin, ends_[index] - begin};
     }
 
-    std::string texts_;                         // the name, then the ten texts
-    std::array<std::uint32_t, kTexts> ends_{};  // where each text ends in texts_
+    const char* texts_ = nullptr;               // the name, then the ten texts
+    std::array<std::uint32_t, kTexts> ends_{};  // where each text ends after texts_
     std::uint8_t nameLength_ = 0;
     int16_t maxScore_ = 0;
     int16_t yearPoints_ = 0;  // points per year before 2050 of a final score over a base score
@@ -75,18 +73,29 @@ class GameTable {
     static constexpr int kMaxRecords = 32765;
 
     GameTable() = default;  // no rows, as before anything is loaded
+    // The rows point into the table's storage, which moves with the table and is never copied.
+    GameTable(GameTable&&) noexcept = default;
+    GameTable& operator=(GameTable&&) noexcept = default;
+    GameTable(const GameTable&) = delete;
+    GameTable& operator=(const GameTable&) = delete;
 
     // Drops all content and leaves 31 empty rows.
     void reset();
 
-    // Makes room for `records` records in one allocation, so that storing them moves no row.
-    // Only a hint: the table grows as records come anyway, and never past 32,765 records.
-    void reserveRecords(int records);
+    // Makes room for `records` records of `textBytes` bytes of name and texts in all, so that
+    // storing them allocates nothing more. Only a hint: the table grows as records come anyway,
+    // and never past 32,765 records.
+    void reserveRecords(int records, std::size_t textBytes = 0);
 
     // Stores the next record in the first empty row, and grows the table to the records read
     // plus five rows when the record fills its last row. Throws std::out_of_range when
-    // canAppendRecord() is false, std::invalid_argument for a row with an empty name.
-    void appendRecord(GameRow row);
+    // canAppendRecord() is false, std::invalid_argument for an empty name, and
+    // std::length_error when the name is longer than GameRow::kMaxNameLength bytes or the
+    // texts together longer than 32-bit offsets reach. Texts of one line can together be longer
+    // than the line: a text without its opening quote starts at the line's start, so a line of
+    // 32,766 characters can hold nearly 100,000 characters of texts.
+    void appendRecord(std::string_view name, int16_t maxScore, int16_t yearPoints,
+                      const std::array<GameRow::TextPieces, GameRow::kTexts>& texts);
 
     // Whether one more record can be stored without the row index leaving 16 bits.
     bool canAppendRecord() const;
@@ -99,7 +108,15 @@ class GameTable {
     int gameCount() const { return static_cast<int>(records_.size()); }
 
   private:
+    // Room for `bytes` more bytes of texts, in the current block or a new one.
+    char* textRoom(std::size_t bytes);
+
     std::vector<GameRow> records_;
+    // The rows' names and texts, in blocks that never move once allocated.
+    std::vector<std::unique_ptr<char[]>> textBlocks_;
+    char* textFree_ = nullptr;
+    std::size_t textRoomLeft_ = 0;
+    std::size_t nextBlockSize_ = 0;
     int rowCount_ = 0;
 };
 
