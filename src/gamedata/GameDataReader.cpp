@@ -20,8 +20,9 @@ namespace {
 
 constexpr std::size_t kExcerptLength = 60;
 
-// What a row keeps beyond its line's texts: "VRAL" before the name and " AD" after each year.
-constexpr std::size_t kTextBytesAddedPerRecord = 4 + 6 * 3;
+// At most what a row keeps beyond the bytes of its two lines: a name of up to 12 bytes and " AD"
+// after each year.
+constexpr std::size_t kTextBytesAddedPerRecord = 12 + 6 * 3;
 
 // One line of the file and its 1-based number.
 class RecordLine {
@@ -163,12 +164,14 @@ struct Record {
     NameRule name;
     int16_t maxScore;
     int16_t yearPoints;
-    std::array<GameRow::TextPieces, GameRow::kTexts> texts;
+    std::string_view textsLine;  // the stretch of the game line that holds the four texts
+    std::array<std::string_view, 4> texts;
+    std::array<std::string_view, 6> years;
 
     std::size_t textBytes() const {
-        std::size_t total = name.view().size();
-        for (const GameRow::TextPieces& pieces : texts) {
-            total += pieces.first.size() + pieces.second.size();
+        std::size_t total = name.view().size() + textsLine.size();
+        for (const std::string_view year : years) {
+            total += year.size() + 3;
         }
         return total;
     }
@@ -232,7 +235,7 @@ class Parser {
                 table.reserveRecords(static_cast<int>(records), textBytes);
             }
             table.appendRecord(record->name.view(), record->maxScore, record->yearPoints,
-                               record->texts);
+                               record->textsLine, record->texts, record->years);
         }
         if (table.gameCount() == 0) {
             return Failure(GameDataError{fileName_ + ": the file holds no game record"});
@@ -258,7 +261,7 @@ class Parser {
             return Failure(yearPoints.error());
         }
 
-        Record record{NameRule(name.text), *maxScore, *yearPoints, {}};
+        Record record{NameRule(name.text), *maxScore, *yearPoints, {}, {}, {}};
         static constexpr std::array<const char*, 4> kTextNames{"the first text", "the second text",
                                                                "the third text", "the fourth text"};
         // A text without its opening quote runs from the start of the line, which usually
@@ -276,9 +279,19 @@ class Parser {
                 }
                 return lacksClosing(game, kTextNames[i], "double quote");
             }
-            record.texts[i] = {text.text, {}};
+            record.texts[i] = text.text;
             next = text.closeAt + 1;
         }
+        // The texts may overlap (one without its opening quote runs from the line's start):
+        // the stretch runs from the first one's start to the last one's end.
+        std::size_t textsBegin = line.size();
+        std::size_t textsEnd = 0;
+        for (const std::string_view text : record.texts) {
+            const auto at = static_cast<std::size_t>(text.data() - line.data());
+            textsBegin = std::min(textsBegin, at);
+            textsEnd = std::max(textsEnd, at + text.size());
+        }
+        record.textsLine = line.substr(textsBegin, textsEnd - textsBegin);
 
         static constexpr std::array<const char*, 6> kYearNames{
             "the conquest year",   "the cultural 20K year", "the cultural 100K year",
@@ -295,7 +308,7 @@ class Parser {
             if (closeAt == kNotFound) {
                 return lacksClosing(date, kYearNames[i], last ? "\"]\"" : "comma");
             }
-            record.texts[4 + i] = {trimmed(years.substr(start, closeAt - start), isSpace), " AD"};
+            record.years[i] = trimmed(years.substr(start, closeAt - start), isSpace);
             start = closeAt + 1;
         }
         return record;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -69,7 +70,9 @@ char* GameTable::textRoom(std::size_t bytes) {
 }
 
 void GameTable::appendRecord(std::string_view name, int16_t maxScore, int16_t yearPoints,
-                             const std::array<GameRow::TextPieces, GameRow::kTexts>& texts) {
+                             std::string_view textsLine,
+                             const std::array<std::string_view, 4>& texts,
+                             const std::array<std::string_view, 6>& years) {
     if (!canAppendRecord()) {
         throw std::out_of_range("record " + std::to_string(gameCount()) + " has no row");
     }
@@ -80,29 +83,43 @@ void GameTable::appendRecord(std::string_view name, int16_t maxScore, int16_t ye
         throw std::length_error("a game name has at most " +
                                 std::to_string(GameRow::kMaxNameLength) + " bytes");
     }
-    std::size_t total = name.size();
-    for (const GameRow::TextPieces& pieces : texts) {
-        total += pieces.first.size() + pieces.second.size();
+    const auto within = [textsLine](std::string_view text) {
+        return std::less_equal<>()(textsLine.data(), text.data()) &&
+               std::less_equal<>()(text.data() + text.size(), textsLine.data() + textsLine.size());
+    };
+    if (!std::ranges::all_of(texts, within)) {
+        throw std::invalid_argument("a game text lies outside the line given for the texts");
+    }
+    constexpr std::string_view kEra = " AD";
+    std::size_t total = name.size() + textsLine.size();
+    for (const std::string_view year : years) {
+        total += year.size() + kEra.size();
     }
     if (total > std::numeric_limits<std::uint32_t>::max()) {
         throw std::length_error("the texts of a game row exceed 32-bit offsets");
     }
     char* out = textRoom(total);
     GameRow& row = records_.emplace_back();
-    row.texts_ = out;
+    row.data_ = out;
     row.nameLength_ = static_cast<std::uint8_t>(name.size());
     row.maxScore_ = maxScore;
     row.yearPoints_ = yearPoints;
-    std::size_t end = 0;
-    const auto put = [out, &end](std::string_view piece) {
-        copyPiece(out + end, piece);
-        end += piece.size();
-    };
-    put(name);
-    for (std::size_t i = 0; i < GameRow::kTexts; ++i) {
-        put(texts[i].first);
-        put(texts[i].second);
-        row.ends_[i] = static_cast<std::uint32_t>(end);
+    copyPiece(out, name);
+    const std::size_t lineAt = name.size();
+    copyPiece(out + lineAt, textsLine);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const auto begin = lineAt + static_cast<std::size_t>(texts[i].data() - textsLine.data());
+        row.begins_[i] = static_cast<std::uint32_t>(begin);
+        row.ends_[i] = static_cast<std::uint32_t>(begin + texts[i].size());
+    }
+    std::size_t end = lineAt + textsLine.size();
+    for (std::size_t i = 0; i < years.size(); ++i) {
+        row.begins_[texts.size() + i] = static_cast<std::uint32_t>(end);
+        copyPiece(out + end, years[i]);
+        end += years[i].size();
+        std::memcpy(out + end, kEra.data(), kEra.size());
+        end += kEra.size();
+        row.ends_[texts.size() + i] = static_cast<std::uint32_t>(end);
     }
     const int recordsRead = gameCount();
     if (recordsRead > rowCount_ - 1) {

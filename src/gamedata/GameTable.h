@@ -17,25 +17,21 @@
 
 namespace ombrel {
 
-// One row of the table: its name and ten texts, which lie one after the other in storage
-// that the table owns, found by their end offsets, and its two numbers. An empty row has an
-// empty name, empty texts and zero numbers. A row is valid while its table lives.
+// One row of the table: its name, its ten texts and its two numbers. The name and texts lie in
+// storage that the table owns, found by their offsets: the name and the reference dates as the
+// table wrote them, the four descriptive texts in the stretch of the game line that holds them,
+// copied whole. An empty row has an empty name, empty texts and zero numbers. A row is valid
+// while its table lives.
 class GameRow {
   public:
     // "VRAL" or "VRAX" and two characters of up to four bytes each.
     static constexpr std::size_t kMaxNameLength = 12;
-
-    // The ten texts after the name, in column order: GameText4 to GameText7, then the six
-    // reference dates. Each is given as up to two pieces that the row joins ("1500" and " AD").
+    // GameText4 to GameText7, then the six reference dates.
     static constexpr std::size_t kTexts = 10;
-    struct TextPieces {
-        std::string_view first;
-        std::string_view second;
-    };
 
     GameRow() = default;
 
-    std::string_view GameName() const { return {texts_, nameLength_}; }
+    std::string_view GameName() const { return {data_, nameLength_}; }
     int16_t GameMaxScore() const { return maxScore_; }
     int16_t GameYearPoints() const { return yearPoints_; }
     std::string_view GameText4() const { return text(0); }
@@ -54,12 +50,12 @@ class GameRow {
     friend class GameTable;
 
     std::string_view text(std::size_t index) const {
-        const std::uint32_t begin = index == 0 ? nameLength_ : ends_[index - 1];
-        return {texts_ + begin, ends_[index] - begin};
+        return {data_ + begins_[index], ends_[index] - begins_[index]};
     }
 
-    const char* texts_ = nullptr;               // the name, then the ten texts
-    std::array<std::uint32_t, kTexts> ends_{};  // where each text ends after texts_
+    const char* data_ = nullptr;  // the name, then what holds the texts
+    std::array<std::uint32_t, kTexts> begins_{};
+    std::array<std::uint32_t, kTexts> ends_{};
     std::uint8_t nameLength_ = 0;
     int16_t maxScore_ = 0;
     int16_t yearPoints_ = 0;  // points per year before 2050 of a final score over a base score
@@ -88,14 +84,17 @@ class GameTable {
     void reserveRecords(int records, std::size_t textBytes = 0);
 
     // Stores the next record in the first empty row, and grows the table to the records read
-    // plus five rows when the record fills its last row. Throws std::out_of_range when
-    // canAppendRecord() is false, std::invalid_argument for an empty name, and
-    // std::length_error when the name is longer than GameRow::kMaxNameLength bytes or the
-    // texts together longer than 32-bit offsets reach. Texts of one line can together be longer
-    // than the line: a text without its opening quote starts at the line's start, so a line of
-    // 32,766 characters can hold nearly 100,000 characters of texts.
+    // plus five rows when the record fills its last row. `texts` are GameText4 to GameText7,
+    // each lying within `textsLine`, the stretch of the game line that holds them all, which the
+    // row keeps whole; `years` are the six reference years, which the row keeps with " AD"
+    // appended. Throws std::out_of_range when canAppendRecord() is false, std::invalid_argument
+    // for an empty name or a text outside `textsLine`, and std::length_error when the name is
+    // longer than GameRow::kMaxNameLength bytes or the texts together longer than 32-bit
+    // offsets reach. (A text without its opening quote starts at the line's start, so the texts
+    // can overlap in the line.)
     void appendRecord(std::string_view name, int16_t maxScore, int16_t yearPoints,
-                      const std::array<GameRow::TextPieces, GameRow::kTexts>& texts);
+                      std::string_view textsLine, const std::array<std::string_view, 4>& texts,
+                      const std::array<std::string_view, 6>& years);
 
     // Whether one more record can be stored without the row index leaving 16 bits.
     bool canAppendRecord() const;
