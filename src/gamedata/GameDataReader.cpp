@@ -102,6 +102,28 @@ bool isSpaceOrTab(char c) {
     return c == ' ' || c == '\t';
 }
 
+// Where each of `delimiters` lies in `line`, each searched from just after the one before, or
+// false when one is missing. When every delimiter of a record is there, these are the places
+// the field rules find, one field after the other, so such a record (the usual one) is taken
+// in one pass over its lines; any other record is taken field by field by the rules.
+template <std::size_t N>
+[[gnu::always_inline]] inline bool findInTurn(std::string_view line, const char (&delimiters)[N],
+                                              std::array<std::size_t, N>& at) {
+    const char* const begin = line.data();
+    const char* const end = begin + line.size();
+    const char* from = begin;
+    for (std::size_t k = 0; k < N; ++k) {
+        const auto* found = static_cast<const char*>(
+            std::memchr(from, delimiters[k], static_cast<std::size_t>(end - from)));
+        if (found == nullptr) {
+            return false;
+        }
+        at[k] = static_cast<std::size_t>(found - begin);
+        from = found + 1;
+    }
+    return true;
+}
+
 // "07" gives "VRAL07"; any other length gives "VRAX" and the last two characters. Characters
 // are counted as the name is shown: "é7" in UTF-8 is two characters, as it is in Windows-1252.
 // They are kept in UTF-8, decoded by the whole field's encoding.
@@ -246,6 +268,46 @@ class Parser {
   private:
     std::expected<Record, GameDataError> takeRecord(const RecordLine& game,
                                                     const RecordLine& date) const {
+        // The name, the two numbers, the four texts; "[", the five commas and "]".
+        static constexpr char kGameDelimiters[] = {'"', '"', ':', ',', ':', ',', '"',
+                                                   '"', '"', '"', '"', '"', '"', '"'};
+        static constexpr char kDateDelimiters[] = {'[', ',', ',', ',', ',', ',', ']'};
+        const std::string_view line = game.text();
+        const std::string_view years = date.text();
+        std::array<std::size_t, std::size(kGameDelimiters)> g;
+        std::array<std::size_t, std::size(kDateDelimiters)> d;
+        if (!findInTurn(line, kGameDelimiters, g) || !findInTurn(years, kDateDelimiters, d)) {
+            return takeRecordByTheRules(game, date);
+        }
+        const auto between = [](std::string_view text, std::size_t open, std::size_t close) {
+            return text.substr(open + 1, close - open - 1);
+        };
+        const auto maxScore = readNumber(game, "the maximum score", between(line, g[2], g[3]));
+        if (!maxScore) {
+            return Failure(maxScore.error());
+        }
+        const auto yearPoints =
+            readNumber(game, "the year-points figure", between(line, g[4], g[5]));
+        if (!yearPoints) {
+            return Failure(yearPoints.error());
+        }
+        Record record{NameRule(between(line, g[0], g[1])),
+                      *maxScore,
+                      *yearPoints,
+                      between(line, g[6], g[13]),
+                      {between(line, g[6], g[7]), between(line, g[8], g[9]),
+                       between(line, g[10], g[11]), between(line, g[12], g[13])},
+                      {}};
+        for (std::size_t i = 0; i < record.years.size(); ++i) {
+            record.years[i] = trimmed(between(years, d[i], d[i + 1]), isSpace);
+        }
+        return record;
+    }
+
+    // The record field by field, each by its rule: what takeRecord does when a delimiter is
+    // missing, which gives the error to report or a field that starts at the line's start.
+    std::expected<Record, GameDataError> takeRecordByTheRules(const RecordLine& game,
+                                                              const RecordLine& date) const {
         const std::string_view line = game.text();
         const Field name = takeField(line, '"', '"', 0);
         if (name.closeAt == kNotFound) {
@@ -323,13 +385,19 @@ class Parser {
             return lacksClosing(line, field, "comma");
         }
         next = text.closeAt + 1;
-        const std::string_view number = trimmed(text.text, isSpaceOrTab);
+        return readNumber(line, field, text.text);
+    }
+
+    // The number field's text as a 16-bit whole number.
+    std::expected<int16_t, GameDataError> readNumber(const RecordLine& line, std::string_view field,
+                                                     std::string_view text) const {
+        const std::string_view number = trimmed(text, isSpaceOrTab);
         if (const auto plain = plainInt16(number)) {
             return *plain;
         }
         const auto value = parseInt16(number);
         if (!value) {
-            return fail(line, std::string(field) + " \"" + messageText(text.text, kExcerptLength) +
+            return fail(line, std::string(field) + " \"" + messageText(text, kExcerptLength) +
                                   "\" is not a number from -32768 to 32767");
         }
         return *value;
