@@ -90,6 +90,9 @@ void GameTable::appendRecord(std::string_view name, int16_t maxScore, int16_t ye
     if (!std::ranges::all_of(texts, within)) {
         throw std::invalid_argument("a game text lies outside the line given for the texts");
     }
+    if (textsLine.size() > 65500) {
+        throw std::length_error("the texts of a game line exceed 16-bit offsets");
+    }
     constexpr std::string_view kEra = " AD";
     std::size_t total = name.size() + textsLine.size();
     for (const std::string_view year : years) {
@@ -109,17 +112,17 @@ void GameTable::appendRecord(std::string_view name, int16_t maxScore, int16_t ye
     copyPiece(out + lineAt, textsLine);
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const auto begin = lineAt + static_cast<std::size_t>(texts[i].data() - textsLine.data());
-        row.begins_[i] = static_cast<std::uint32_t>(begin);
-        row.ends_[i] = static_cast<std::uint32_t>(begin + texts[i].size());
+        row.textBegins_[i] = static_cast<std::uint16_t>(begin);
+        row.textEnds_[i] = static_cast<std::uint16_t>(begin + texts[i].size());
     }
     std::size_t end = lineAt + textsLine.size();
+    row.yearsBegin_ = static_cast<std::uint16_t>(end);
     for (std::size_t i = 0; i < years.size(); ++i) {
-        row.begins_[texts.size() + i] = static_cast<std::uint32_t>(end);
         copyPiece(out + end, years[i]);
         end += years[i].size();
         std::memcpy(out + end, kEra.data(), kEra.size());
         end += kEra.size();
-        row.ends_[texts.size() + i] = static_cast<std::uint32_t>(end);
+        row.yearEnds_[i] = static_cast<std::uint32_t>(end);
     }
     const int recordsRead = gameCount();
     if (recordsRead > rowCount_ - 1) {

@@ -50,12 +50,22 @@ class GameRow {
     friend class GameTable;
 
     std::string_view text(std::size_t index) const {
-        return {data_ + begins_[index], ends_[index] - begins_[index]};
+        if (index < textBegins_.size()) {
+            return {data_ + textBegins_[index],
+                    static_cast<std::size_t>(textEnds_[index] - textBegins_[index])};
+        }
+        const std::size_t year = index - textBegins_.size();
+        const std::uint32_t begin = year == 0 ? yearsBegin_ : yearEnds_[year - 1];
+        return {data_ + begin, yearEnds_[year] - begin};
     }
 
-    const char* data_ = nullptr;  // the name, then what holds the texts
-    std::array<std::uint32_t, kTexts> begins_{};
-    std::array<std::uint32_t, kTexts> ends_{};
+    // After data_: the name, the stretch of the game line with the four texts (which lies within
+    // a line, so 16-bit offsets reach it), then the six dates one after the other.
+    const char* data_ = nullptr;
+    std::array<std::uint16_t, 4> textBegins_{};
+    std::array<std::uint16_t, 4> textEnds_{};
+    std::uint16_t yearsBegin_ = 0;
+    std::array<std::uint32_t, 6> yearEnds_{};
     std::uint8_t nameLength_ = 0;
     int16_t maxScore_ = 0;
     int16_t yearPoints_ = 0;  // points per year before 2050 of a final score over a base score
@@ -89,9 +99,9 @@ class GameTable {
     // row keeps whole; `years` are the six reference years, which the row keeps with " AD"
     // appended. Throws std::out_of_range when canAppendRecord() is false, std::invalid_argument
     // for an empty name or a text outside `textsLine`, and std::length_error when the name is
-    // longer than GameRow::kMaxNameLength bytes or the texts together longer than 32-bit
-    // offsets reach. (A text without its opening quote starts at the line's start, so the texts
-    // can overlap in the line.)
+    // longer than GameRow::kMaxNameLength bytes, `textsLine` longer than 65,500 bytes (a line
+    // holds at most 32,766) or the texts together longer than 32-bit offsets reach. (A text without
+    // its opening quote starts at the line's start, so the texts can overlap in the line.)
     void appendRecord(std::string_view name, int16_t maxScore, int16_t yearPoints,
                       std::string_view textsLine, const std::array<std::string_view, 4>& texts,
                       const std::array<std::string_view, 6>& years);

@@ -59,9 +59,10 @@ class OmbrelProgram {
     // The finish plan of the shown results: for each condition, the estimate at every finish
     // turn from the current turn on, all else as that calculation had it. Nothing before the
     // first Calculate that wrote results; out of date with them. Worked out when first asked
-    // for after a Calculate and kept until the next one. The Qt window asks right after every
-    // Calculate, for the result labels' tooltips name each condition's best finish; the
-    // headless runner only when a command shows the plan.
+    // for after a Calculate and kept until the next one. The Qt window asks once the results of
+    // a Calculate are drawn, for the result labels' tooltips name each condition's best finish
+    // (or sooner, when a tooltip or the plan window is shown); the headless runner only when a
+    // command shows the plan.
     const FinishPlan* finishPlan() const;
     // What the plan was worked out from, as the saved chart's caption says it: the game as its
     // list showed it at the calculation, the score and the growth rate. Nothing before the first
