@@ -8,7 +8,11 @@
 namespace ombrel {
 
 std::expected<void, GameDataError> Code::LoadGameData() {
-    auto table = readGameDataFile(gameDataFile_);
+    return LoadGameData(readGameDataFile(gameDataFile_));
+}
+
+std::expected<void, GameDataError> Code::LoadGameData(
+    std::expected<GameTable, GameDataError> table) {
     if (!table) {
         games = GameTable{};
         return std::unexpected(std::move(table.error()));

@@ -37,6 +37,8 @@ class OmbrelProgram {
     // The start-up sequence. Fails, with the table left empty, when the game data file cannot
     // be read; the program then does not start.
     std::expected<void, GameDataError> formLoad();
+    // The same with the game data file already read (readGameDataFile(code.gameDataFile())).
+    std::expected<void, GameDataError> formLoad(std::expected<GameTable, GameDataError> read);
 
     // A text typed into the edit field of an override or finish list is committed (Enter, or
     // the focus leaving the list): a text equal to one of the list's items, ignoring case and
