@@ -64,6 +64,9 @@ bool isSpace(char c) {
 
 constexpr std::size_t kNotFound = std::string_view::npos;
 
+// The helpers of the reader's inner loop are inlined: a call costs as much as the work of a short
+// field.
+
 // The index of the first `c` in `text` at `from` or later, or kNotFound.
 [[gnu::always_inline]] inline std::size_t indexOf(std::string_view text, char c, std::size_t from) {
     if (from >= text.size()) {
@@ -74,9 +77,6 @@ constexpr std::size_t kNotFound = std::string_view::npos;
                ? kNotFound
                : static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
 }
-
-// The helpers of the reader's inner loop are inlined: a call costs as much as the work of a short
-// field.
 
 // The rule that takes a field: it opens after the first `open` at `from` or later (at the start
 // of the line when there is none) and closes before the first `close` after that. Both are
