@@ -251,7 +251,7 @@ ControlHelp controlHelp(const OmbrelProgram& program, const ControlSpec& design,
         }
     } else if (name.starts_with(kHistoryArray)) {
         const int box = std::stoi(std::string(name.substr(kHistoryArray.size())));
-        help.placeholder = std::to_string(box + 1);
+        help.placeholder = helpPlaceholder(design);
         for (std::string& line : historyHelp(box)) {
             lines.push_back(std::move(line));
         }
@@ -266,6 +266,15 @@ ControlHelp controlHelp(const OmbrelProgram& program, const ControlSpec& design,
         help.description = text->description;
     }
     return help;
+}
+
+std::string helpPlaceholder(const ControlSpec& design) {
+    // The history boxes show their place in the reading order, from 1.
+    const std::string_view name = design.name;
+    if (!name.starts_with(kHistoryArray)) {
+        return {};
+    }
+    return std::to_string(std::stoi(std::string(name.substr(kHistoryArray.size()))) + 1);
 }
 
 HelpState helpState(const OmbrelProgram& program) {

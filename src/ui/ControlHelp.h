@@ -33,6 +33,10 @@ inline constexpr std::string_view kOutOfDate = "Out of date";
 ControlHelp controlHelp(const OmbrelProgram& program, const ControlSpec& design,
                         bool bestFinish = true);
 
+// The placeholder of controlHelp(program, design), which depends on the design alone: what an
+// empty history box shows, before anything else of the help is needed.
+std::string helpPlaceholder(const ControlSpec& design);
+
 // What the help of the controls that follow the program depends on: the results shown and
 // whether they are out of date, the chosen game and the current turn. A control's help is the
 // same in two states that compare equal, so a view makes it again only when this changes; the

@@ -128,8 +128,14 @@ OmbrelWindow::OmbrelWindow(OmbrelProgram& program, QWidget* parent)
     connectSinks();
     refresh();
     fitTextsToBoxes();
-    // In the fonts just chosen.
-    mirrorHelp();
+    // The first paint needs only the history boxes' placeholders of the help; the rest follows
+    // once the window is drawn (completeHelp), in the fonts just chosen.
+    for (const Binding& binding : bindings_) {
+        if (auto* box = qobject_cast<QLineEdit*>(binding.widget)) {
+            box->setPlaceholderText(toQString(helpPlaceholder(*binding.design)));
+        }
+    }
+    helpAwaits_ = true;
     new ListWheelGuard(*this, [this](QWidget& list) {
         model_.showNote(list.objectName().toStdString(), wheelPassedOnNote());
         mirrorNote();
@@ -472,7 +478,7 @@ void OmbrelWindow::mirrorHelp(Binding& binding, const HelpState& state, bool com
             binding.help && binding.helpState.calculations != state.calculations;
         binding.helpAwaitsBestFinish =
             !completing && newResults && helpNamesBestFinish(program_, *binding.design);
-        helpAwaitsBestFinish_ = helpAwaitsBestFinish_ || binding.helpAwaitsBestFinish;
+        helpAwaits_ = helpAwaits_ || binding.helpAwaitsBestFinish;
         binding.help = controlHelp(program_, *binding.design, !binding.helpAwaitsBestFinish);
         binding.helpState = state;
     }
@@ -526,12 +532,14 @@ void OmbrelWindow::mirrorHelp(Binding& binding, const HelpState& state, bool com
 }
 
 void OmbrelWindow::completeHelp() {
-    if (!std::exchange(helpAwaitsBestFinish_, false)) {
+    if (!std::exchange(helpAwaits_, false)) {
         return;
     }
     const HelpState state = helpState(program_);
     for (Binding& binding : bindings_) {
-        if (binding.helpAwaitsBestFinish) {
+        if (!binding.help) {
+            mirrorHelp(binding, state);
+        } else if (binding.helpAwaitsBestFinish) {
             mirrorHelp(binding, state, true);
         }
     }
@@ -539,9 +547,13 @@ void OmbrelWindow::completeHelp() {
 
 bool OmbrelWindow::event(QEvent* event) {
     const bool handled = QWidget::event(event);
-    // The window has drawn what changed: now the help that waited for it.
     if (event->type() == QEvent::UpdateRequest) {
+        // The window has drawn what changed: now the help that waited for it.
         completeHelp();
+    } else if (event->type() == QEvent::Paint && helpAwaits_) {
+        // The window itself is drawn first, its controls after it, and an exposed window is
+        // drawn without an update request: the help follows once this drawing is done.
+        QMetaObject::invokeMethod(this, &OmbrelWindow::completeHelp, Qt::QueuedConnection);
     }
     return handled;
 }

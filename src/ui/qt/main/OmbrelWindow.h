@@ -58,9 +58,10 @@ class OmbrelWindow : public QWidget {
     // model. Runs after each user event; call it after changing the model from outside.
     void refresh();
 
-    // Gives the estimates the best finish line of their help, which a Calculate leaves until
-    // its results are drawn (it needs the finish plan, which the drawing does not). Runs after
-    // that drawing and before any tooltip shows; call it before reading a tooltip from outside.
+    // Gives the controls the help that waits for the window to be drawn: at start all of it but
+    // the history boxes' placeholders, and after a Calculate the estimates' best finish lines,
+    // which need the finish plan (the drawing needs neither). Runs after that drawing and
+    // before any tooltip shows; call it before reading a tooltip or a description from outside.
     void completeHelp();
 
     // The widget of the control named `name`, or nullptr.
@@ -159,7 +160,7 @@ class OmbrelWindow : public QWidget {
     PlanButton* plan_ = nullptr;
     std::uint64_t shownNoteRevision_ = kNotShown;
     int fontGeneration_ = 0;              // counts the fonts chosen
-    bool helpAwaitsBestFinish_ = false;   // see completeHelp
+    bool helpAwaits_ = false;             // see completeHelp
     bool noteMadeByThisPress_ = false;    // see userActionBegins
     bool refusedCalculateClick_ = false;  // the press on "Calculate" left a refused edit field
     bool swallowCalculateClick_ = false;  // so the click that follows it calculates nothing
