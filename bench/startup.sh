@@ -39,14 +39,7 @@ mkdir "$work/sample" "$work/large" "$work/times"
 cp "$build/src/app/ombrel" "$work/sample/"
 cp data/VRAL.dat "$work/sample/"
 cp "$build/src/app/ombrel" "$work/large/"
-awk -v games="$games" 'BEGIN {
-    for (i = 0; i < games; ++i) {
-        printf "\"%02d\" :%d, :%d, \"Continents %d\" \"Standard map\" \"Prince\" \"7 rivals\"\r\n",
-               i % 100, 8000 + i % 4000, i % 21 - 10, i
-        printf "[%d, %d, %d, %d, %d, %d]\r\n", 1400 + i % 200, 1500 + i % 200,
-               1700 + i % 200, 1600 + i % 200, 1450 + i % 200, 1650 + i % 200
-    }
-}' >"$work/large/VRAL.dat"
+bench/generated-games.sh "$games" >"$work/large/VRAL.dat"
 
 # measure NAME PROGRAM [ARGUMENTS...]: one start, appended to $work/times/NAME as the probe
 # prints it: "MAP_US PAINT_US MAP_PEAK_KIB PAINT_PEAK_KIB PAINT_CPU_US".

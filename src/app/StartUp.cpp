@@ -1,11 +1,14 @@
 #include "app/StartUp.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QMessageBox>
+#include <future>
 #include <iostream>
 #include <memory>
 #include <new>
 #include <string>
+#include <system_error>
 
 #include "gamedata/GameDataReader.h"
 #include "platform/ProgramLocation.h"
@@ -35,7 +38,20 @@ int runOmbrel(QApplication& app, const std::filesystem::path& gameDataFile) {
     program->fOmbrel.beepSink = [] { QApplication::beep(); };
     std::unique_ptr<OmbrelWindow> window;
     try {
-        if (const auto loaded = program->formLoad(); !loaded) {
+        // The data file is read on a thread of its own while the toolkit starts its font
+        // database, which the window needs first and which does not need the data: with a
+        // second core, a large file then adds little to the start. The reader touches nothing
+        // of Qt's.
+        std::future<std::expected<GameTable, GameDataError>> reading;
+        try {
+            reading = std::async(std::launch::async, readGameDataFile, gameDataFile);
+        } catch (const std::system_error&) {
+            // No thread to be had: the file is read below, as it always could be.
+        }
+        QFontDatabase::families();
+        if (const auto loaded =
+                program->formLoad(reading.valid() ? reading.get() : readGameDataFile(gameDataFile));
+            !loaded) {
             reportStartUpError(loaded.error());
             return 1;
         }

@@ -5,6 +5,8 @@
 #include "estimate/LimitText.h"
 #include "estimate/NumberText.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <span>
@@ -177,11 +179,11 @@ Fault grownBeyondLimit(bool above, const RateOrigin& rate, const ConditionLists&
 }
 
 // One condition's estimate at its own finish turn, or the refusal that names what to change.
+// `projection` has been taken to the finish turn.
 std::expected<EstimateParts, CalculationFault> conditionEstimate(
-    const ProjectionStart& start, const BaseScoreParts& base, const RateOrigin& rate,
+    const ScoreProjection& projection, const BaseScoreParts& base, const RateOrigin& rate,
     int32_t maxScore, const ConditionLists& lists, int16_t overrideTurn, int16_t finishTurn) {
-    ScoreProjection projection(start);
-    if (!projection.advanceTo(finishTurn)) {
+    if (projection.failed()) {
         return grownBeyondLimit(projection.increment() > 0, rate, lists, finishTurn);
     }
     auto parts = estimateAtFinish(projection, maxScore, lists.conquest, overrideTurn, finishTurn);
@@ -263,11 +265,23 @@ std::expected<std::optional<CalculationResults>, CalculationFault> calculate(
         return faultAt("txtMaxScore", "the maximum score must not be 0");
     }
 
+    // The score projected to a turn is the same whichever condition finishes there: one
+    // projection goes through the finish turns in order, and each condition takes it as it
+    // stood at its own, instead of each projecting from the current turn again.
     const ProjectionStart start{*roundedDownBase, results.rate, !in.finalMode, in.currentTurn};
+    std::array<std::size_t, kConditions.size()> byFinish{0, 1, 2, 3, 4, 5};
+    std::ranges::sort(byFinish, {}, [&in](std::size_t row) { return in.finishTurns[row]; });
+    ScoreProjection walk(start);
+    std::array<ScoreProjection, kConditions.size()> projections{walk, walk, walk, walk, walk, walk};
+    for (const std::size_t row : byFinish) {
+        walk.advanceTo(in.finishTurns[row]);
+        projections[row] = walk;
+    }
     const RateOrigin rateOrigin{results.rateSource, results.growth};
     for (std::size_t row = 0; row < kConditions.size(); ++row) {
-        auto parts = conditionEstimate(start, results.base, rateOrigin, *maxScore, kConditions[row],
-                                       in.overrideTurns[row], in.finishTurns[row]);
+        auto parts =
+            conditionEstimate(projections[row], results.base, rateOrigin, *maxScore,
+                              kConditions[row], in.overrideTurns[row], in.finishTurns[row]);
         if (!parts) {
             return Fault(std::move(parts.error()));
         }

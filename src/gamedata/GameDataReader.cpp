@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -18,41 +20,17 @@ namespace {
 
 constexpr std::size_t kExcerptLength = 60;
 
-// One line of the file and its 1-based number, with the field-taking rules of the format.
-// Positions are counted from 1; 0 stands for "not found".
+// At most what a row keeps beyond the bytes of its two lines: a name of up to 12 bytes and " AD"
+// after each year.
+constexpr std::size_t kTextBytesAddedPerRecord = 12 + 6 * 3;
+
+// One line of the file and its 1-based number.
 class RecordLine {
   public:
     RecordLine(std::string_view text, int number) : text_(text), number_(number) {}
 
     int number() const { return number_; }
     std::string_view text() const { return text_; }
-
-    // Position of the first `c` at `from` or later, or 0.
-    std::size_t find(char c, std::size_t from) const {
-        if (from == 0 || from > text_.size()) {
-            return 0;
-        }
-        const std::size_t index = text_.find(c, from - 1);
-        return index == std::string_view::npos ? 0 : index + 1;
-    }
-
-    // The text after position `open` up to the closing `close`, searched from open + 1.
-    // Nothing when the closing delimiter is missing. `next` is where the next search starts.
-    std::optional<std::string_view> fieldAfter(std::size_t open, char close,
-                                               std::size_t& next) const {
-        const std::size_t end = find(close, open + 1);
-        if (end == 0) {
-            return std::nullopt;
-        }
-        next = end + 1;
-        return text_.substr(open, end - open - 1);
-    }
-
-    // Takes a field opened by `open` (searched from `next`) and closed by `close`.
-    // A missing opening delimiter lets the field start at the beginning of the line.
-    std::optional<std::string_view> takeField(char open, char close, std::size_t& next) const {
-        return fieldAfter(find(open, next), close, next);
-    }
 
     bool isBlank() const { return text_.find_first_not_of(" \t") == std::string_view::npos; }
 
@@ -84,8 +62,66 @@ bool isSpace(char c) {
     return c == ' ';
 }
 
+constexpr std::size_t kNotFound = std::string_view::npos;
+
+// The helpers of the reader's inner loop are inlined: a call costs as much as the work of a short
+// field.
+
+// The index of the first `c` in `text` at `from` or later, or kNotFound.
+[[gnu::always_inline]] inline std::size_t indexOf(std::string_view text, char c, std::size_t from) {
+    if (from >= text.size()) {
+        return kNotFound;
+    }
+    const void* found = std::memchr(text.data() + from, c, text.size() - from);
+    return found == nullptr
+               ? kNotFound
+               : static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
+}
+
+// The rule that takes a field: it opens after the first `open` at `from` or later (at the start
+// of the line when there is none) and closes before the first `close` after that. Both are
+// found by searching, so words or spaces around a field are skipped.
+struct Field {
+    bool opened;            // an `open` was found
+    std::size_t start;      // of the field's text
+    std::size_t closeAt;    // the index of `close`, or kNotFound when the line has none
+    std::string_view text;  // the field, when closed
+};
+
+[[gnu::always_inline]] inline Field takeField(std::string_view line, char open, char close,
+                                              std::size_t from) {
+    const std::size_t openAt = indexOf(line, open, from);
+    const bool opened = openAt != kNotFound;
+    const std::size_t start = opened ? openAt + 1 : 0;
+    const std::size_t closeAt = indexOf(line, close, start);
+    return {opened, start, closeAt,
+            closeAt == kNotFound ? std::string_view() : line.substr(start, closeAt - start)};
+}
+
 bool isSpaceOrTab(char c) {
     return c == ' ' || c == '\t';
+}
+
+// Where each of `delimiters` lies in `line`, each searched from just after the one before, or
+// false when one is missing. When every delimiter of a record is there, these are the places
+// the field rules find, one field after the other, so such a record (the usual one) is taken
+// in one pass over its lines; any other record is taken field by field by the rules.
+template <std::size_t N>
+[[gnu::always_inline]] inline bool findInTurn(std::string_view line, const char (&delimiters)[N],
+                                              std::array<std::size_t, N>& at) {
+    const char* const begin = line.data();
+    const char* const end = begin + line.size();
+    const char* from = begin;
+    for (std::size_t k = 0; k < N; ++k) {
+        const auto* found = static_cast<const char*>(
+            std::memchr(from, delimiters[k], static_cast<std::size_t>(end - from)));
+        if (found == nullptr) {
+            return false;
+        }
+        at[k] = static_cast<std::size_t>(found - begin);
+        from = found + 1;
+    }
+    return true;
 }
 
 // "07" gives "VRAL07"; any other length gives "VRAX" and the last two characters. Characters
@@ -94,6 +130,14 @@ bool isSpaceOrTab(char c) {
 class NameRule {
   public:
     explicit NameRule(std::string_view field) {
+        if (field.size() == 2 && static_cast<unsigned char>(field[0]) < 0x80 &&
+            static_cast<unsigned char>(field[1]) < 0x80) {
+            // The usual name, two ASCII characters, is its own display form.
+            std::string_view("VRAL").copy(text_.data(), 4);
+            field.copy(text_.data() + 4, 2);
+            length_ = 6;
+            return;
+        }
         const bool twoCharacters = shownCharacterCount(field) == 2;
         const std::string_view tag = twoCharacters ? "VRAL" : "VRAX";
         const std::string kept = twoCharacters ? displayText(field) : lastShownCharacters(field, 2);
@@ -106,6 +150,53 @@ class NameRule {
   private:
     std::array<char, GameRow::kMaxNameLength> text_{};
     std::size_t length_;
+};
+
+// The usual form of a number field, an optional minus and up to five digits, read without the
+// general decimal reader when its value is in range: such a value is exact as a double, so this
+// gives what parseInt16 gives. Nothing for any other text, which parseInt16 then reads.
+[[gnu::always_inline]] inline std::optional<int16_t> plainInt16(std::string_view text) {
+    const bool negative = text.starts_with('-');
+    if (negative) {
+        text.remove_prefix(1);
+    }
+    if (text.empty() || text.size() > 5) {
+        return std::nullopt;
+    }
+    int value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        value = value * 10 + (c - '0');
+    }
+    if (negative) {
+        value = -value;
+    }
+    if (value < std::numeric_limits<int16_t>::min() ||
+        value > std::numeric_limits<int16_t>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<int16_t>(value);
+}
+
+// A record's fields as taken from its two lines: views into them, valid until the next line is
+// read.
+struct Record {
+    NameRule name;
+    int16_t maxScore;
+    int16_t yearPoints;
+    std::string_view textsLine;  // the stretch of the game line that holds the four texts
+    std::array<std::string_view, 4> texts;
+    std::array<std::string_view, 6> years;
+
+    std::size_t textBytes() const {
+        std::size_t total = name.view().size() + textsLine.size();
+        for (const std::string_view year : years) {
+            total += year.size() + 3;
+        }
+        return total;
+    }
 };
 
 using Failure = std::unexpected<GameDataError>;
@@ -149,16 +240,24 @@ class Parser {
                             "the file holds more records than the game table can count (at most " +
                                 std::to_string(table.gameCount()) + ")");
             }
-            auto row = takeRecord(gameLine, RecordLine(lines_.text(**date), (*date)->number));
-            if (!row) {
-                return Failure(std::move(row.error()));
+            const auto record =
+                takeRecord(gameLine, RecordLine(lines_.text(**date), (*date)->number));
+            if (!record) {
+                return Failure(record.error());
             }
-            table.appendRecord(std::move(*row));
-            if (table.gameCount() == 1 && inputSize_) {
+            if (table.gameCount() == 0 && inputSize_) {
+                // The first record's size sets the room for all: the rows in one allocation and
+                // their texts in one block, unless the other records are much larger.
                 const std::uint64_t recordBytes = (*date)->offset + (*date)->length + 1;
-                table.reserveRecords(static_cast<int>(std::min<std::uintmax_t>(
-                    *inputSize_ / recordBytes + 1, GameTable::kMaxRecords)));
+                const auto records = static_cast<std::size_t>(std::min<std::uintmax_t>(
+                    *inputSize_ / recordBytes + 1, GameTable::kMaxRecords));
+                const std::size_t textBytes =
+                    std::min<std::uintmax_t>(records * record->textBytes(),
+                                             *inputSize_ + records * kTextBytesAddedPerRecord);
+                table.reserveRecords(static_cast<int>(records), textBytes);
             }
+            table.appendRecord(record->name.view(), record->maxScore, record->yearPoints,
+                               record->textsLine, record->texts, record->years);
         }
         if (table.gameCount() == 0) {
             return Failure(GameDataError{fileName_ + ": the file holds no game record"});
@@ -167,13 +266,54 @@ class Parser {
     }
 
   private:
-    std::expected<GameRow, GameDataError> takeRecord(const RecordLine& game,
-                                                     const RecordLine& date) const {
-        std::size_t next = 1;
-        const auto name = game.takeField('"', '"', next);
-        if (!name) {
+    std::expected<Record, GameDataError> takeRecord(const RecordLine& game,
+                                                    const RecordLine& date) const {
+        // The name, the two numbers, the four texts; "[", the five commas and "]".
+        static constexpr char kGameDelimiters[] = {'"', '"', ':', ',', ':', ',', '"',
+                                                   '"', '"', '"', '"', '"', '"', '"'};
+        static constexpr char kDateDelimiters[] = {'[', ',', ',', ',', ',', ',', ']'};
+        const std::string_view line = game.text();
+        const std::string_view years = date.text();
+        std::array<std::size_t, std::size(kGameDelimiters)> g;
+        std::array<std::size_t, std::size(kDateDelimiters)> d;
+        if (!findInTurn(line, kGameDelimiters, g) || !findInTurn(years, kDateDelimiters, d)) {
+            return takeRecordByTheRules(game, date);
+        }
+        const auto between = [](std::string_view text, std::size_t open, std::size_t close) {
+            return text.substr(open + 1, close - open - 1);
+        };
+        const auto maxScore = readNumber(game, "the maximum score", between(line, g[2], g[3]));
+        if (!maxScore) {
+            return Failure(maxScore.error());
+        }
+        const auto yearPoints =
+            readNumber(game, "the year-points figure", between(line, g[4], g[5]));
+        if (!yearPoints) {
+            return Failure(yearPoints.error());
+        }
+        Record record{NameRule(between(line, g[0], g[1])),
+                      *maxScore,
+                      *yearPoints,
+                      between(line, g[6], g[13]),
+                      {between(line, g[6], g[7]), between(line, g[8], g[9]),
+                       between(line, g[10], g[11]), between(line, g[12], g[13])},
+                      {}};
+        for (std::size_t i = 0; i < record.years.size(); ++i) {
+            record.years[i] = trimmed(between(years, d[i], d[i + 1]), isSpace);
+        }
+        return record;
+    }
+
+    // The record field by field, each by its rule: what takeRecord does when a delimiter is
+    // missing, which gives the error to report or a field that starts at the line's start.
+    std::expected<Record, GameDataError> takeRecordByTheRules(const RecordLine& game,
+                                                              const RecordLine& date) const {
+        const std::string_view line = game.text();
+        const Field name = takeField(line, '"', '"', 0);
+        if (name.closeAt == kNotFound) {
             return lacksClosing(game, "the name", "double quote");
         }
+        std::size_t next = name.closeAt + 1;
         const auto maxScore = takeNumber(game, "the maximum score", next);
         if (!maxScore) {
             return Failure(maxScore.error());
@@ -183,27 +323,37 @@ class Parser {
             return Failure(yearPoints.error());
         }
 
-        std::array<GameRow::TextPieces, GameRow::kTexts> texts;
+        Record record{NameRule(name.text), *maxScore, *yearPoints, {}, {}, {}};
         static constexpr std::array<const char*, 4> kTextNames{"the first text", "the second text",
                                                                "the third text", "the fourth text"};
         // A text without its opening quote runs from the start of the line, which usually
         // makes a later text fail: the one to name then is the first that had no quote.
         std::optional<std::size_t> firstUnopened;
         for (std::size_t i = 0; i < kTextNames.size(); ++i) {
-            const std::size_t open = game.find('"', next);
-            if (!firstUnopened && open == 0) {
+            const Field text = takeField(line, '"', '"', next);
+            if (!firstUnopened && !text.opened) {
                 firstUnopened = i;
             }
-            const auto text = game.fieldAfter(open, '"', next);
-            if (!text) {
+            if (text.closeAt == kNotFound) {
                 if (firstUnopened) {
                     return fail(game, std::string(kTextNames[*firstUnopened]) + " is missing; " +
                                           game.describe());
                 }
                 return lacksClosing(game, kTextNames[i], "double quote");
             }
-            texts[i] = {*text, {}};
+            record.texts[i] = text.text;
+            next = text.closeAt + 1;
         }
+        // The texts may overlap (one without its opening quote runs from the line's start):
+        // the stretch runs from the first one's start to the last one's end.
+        std::size_t textsBegin = line.size();
+        std::size_t textsEnd = 0;
+        for (const std::string_view text : record.texts) {
+            const auto at = static_cast<std::size_t>(text.data() - line.data());
+            textsBegin = std::min(textsBegin, at);
+            textsEnd = std::max(textsEnd, at + text.size());
+        }
+        record.textsLine = line.substr(textsBegin, textsEnd - textsBegin);
 
         static constexpr std::array<const char*, 6> kYearNames{
             "the conquest year",   "the cultural 20K year", "the cultural 100K year",
@@ -211,30 +361,43 @@ class Parser {
         // The first year opens at "["; each later one opens at the comma that closed the one
         // before it, and the last one closes at "]". The file gives years of the era only:
         // " 1450 " becomes "1450 AD".
-        next = 1;
-        std::size_t open = date.find('[', next);
+        const std::string_view years = date.text();
+        const std::size_t bracketAt = indexOf(years, '[', 0);
+        std::size_t start = bracketAt == kNotFound ? 0 : bracketAt + 1;
         for (std::size_t i = 0; i < kYearNames.size(); ++i) {
             const bool last = i + 1 == kYearNames.size();
-            const auto year = date.fieldAfter(open, last ? ']' : ',', next);
-            if (!year) {
+            const std::size_t closeAt = indexOf(years, last ? ']' : ',', start);
+            if (closeAt == kNotFound) {
                 return lacksClosing(date, kYearNames[i], last ? "\"]\"" : "comma");
             }
-            texts[4 + i] = {trimmed(*year, isSpace), " AD"};
-            open = next - 1;
+            record.years[i] = trimmed(years.substr(start, closeAt - start), isSpace);
+            start = closeAt + 1;
         }
-        return GameRow(NameRule(*name).view(), *maxScore, *yearPoints, texts);
+        return record;
     }
 
-    // The number field opened by ":" and closed by ",".
+    // The number field opened by ":" and closed by ",", searched from `next`, which it moves
+    // past the field.
     std::expected<int16_t, GameDataError> takeNumber(const RecordLine& line, std::string_view field,
                                                      std::size_t& next) const {
-        const auto text = line.takeField(':', ',', next);
-        if (!text) {
+        const Field text = takeField(line.text(), ':', ',', next);
+        if (text.closeAt == kNotFound) {
             return lacksClosing(line, field, "comma");
         }
-        const auto value = parseInt16(trimmed(*text, isSpaceOrTab));
+        next = text.closeAt + 1;
+        return readNumber(line, field, text.text);
+    }
+
+    // The number field's text as a 16-bit whole number.
+    std::expected<int16_t, GameDataError> readNumber(const RecordLine& line, std::string_view field,
+                                                     std::string_view text) const {
+        const std::string_view number = trimmed(text, isSpaceOrTab);
+        if (const auto plain = plainInt16(number)) {
+            return *plain;
+        }
+        const auto value = parseInt16(number);
         if (!value) {
-            return fail(line, std::string(field) + " \"" + messageText(*text, kExcerptLength) +
+            return fail(line, std::string(field) + " \"" + messageText(text, kExcerptLength) +
                                   "\" is not a number from -32768 to 32767");
         }
         return *value;

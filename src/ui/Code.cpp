@@ -8,7 +8,11 @@
 namespace ombrel {
 
 std::expected<void, GameDataError> Code::LoadGameData() {
-    auto table = readGameDataFile(gameDataFile_);
+    return LoadGameData(readGameDataFile(gameDataFile_));
+}
+
+std::expected<void, GameDataError> Code::LoadGameData(
+    std::expected<GameTable, GameDataError> table) {
     if (!table) {
         games = GameTable{};
         return std::unexpected(std::move(table.error()));
@@ -23,13 +27,9 @@ void Code::InitTurnDates() {
 
 void Code::FillGameList() {
     DropDownList& list = window_.ddGame;
-    list.clear();
-    for (int row = 0; row < games.rowCount(); ++row) {
-        if (games.row(row).GameName().empty()) {
-            break;
-        }
-        list.append(gameListText(games.row(row)));
-    }
+    // One item for each row before the first empty name, which are the games read. Their texts
+    // are made when the list shows them: at start only the chosen game's is.
+    list.setItems(games.gameCount(), [this](int row) { return gameListText(games.row(row)); });
     list.setSelectedIndex(list.itemCount() - 1);
 }
 
@@ -49,9 +49,10 @@ void Code::ShowGameTargets() {
     for (const VictoryRow& row : kVictoryRows) {
         DropDownList& overrideList = window_.*row.overrideList;
         const std::string& referenceDate = (window_.*row.referenceLabel).caption();
-        for (int item = 0; item < overrideList.itemCount() && item <= kLastTurn; ++item) {
-            if (overrideList.itemText(item) == referenceDate) {
-                overrideList.setSelectedIndex(item);
+        const std::vector<std::string>& dates = overrideList.items();
+        for (std::size_t item = 0; item < dates.size() && item <= kLastTurn; ++item) {
+            if (dates[item] == referenceDate) {
+                overrideList.setSelectedIndex(static_cast<int>(item));
                 break;
             }
         }

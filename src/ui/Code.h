@@ -33,6 +33,9 @@ class Code {
     // Replaces the game table by the records of the game data file. On an error the table is
     // left empty (no rows) and nothing else changes.
     std::expected<void, GameDataError> LoadGameData();
+    // The same with the file already read (readGameDataFile(gameDataFile())), as a view that
+    // reads it while it starts does.
+    std::expected<void, GameDataError> LoadGameData(std::expected<GameTable, GameDataError> read);
 
     // Fills TurnDates with the 541 date texts.
     void InitTurnDates();

@@ -132,7 +132,7 @@ std::vector<std::string> victoryTableHelp(const VictoryTableCell& cell) {
 
 // The result labels: what they show, how it was reached, and whether it is out of date.
 ControlHelp resultHelp(const OmbrelProgram& program, std::string_view name,
-                       std::vector<std::string> lines) {
+                       std::vector<std::string> lines, bool bestFinish) {
     ControlHelp help;
     const CalculationResults* results = program.shownResults();
     const std::optional<CalculationInputs>& inputs = program.shownInputs();
@@ -151,8 +151,10 @@ ControlHelp resultHelp(const OmbrelProgram& program, std::string_view name,
              estimateExplanation(*inputs, *results, cell->row, program.code.TurnDates)) {
             lines.push_back(std::move(line));
         }
-        lines.push_back(bestFinishLine(*program.finishPlan(), cell->row,
-                                       inputs->finishTurns[cell->row], program.code.TurnDates));
+        if (bestFinish) {
+            lines.push_back(bestFinishLine(*program.finishPlan(), cell->row,
+                                           inputs->finishTurns[cell->row], program.code.TurnDates));
+        }
     }
     if (program.resultsOutOfDate()) {
         help.outOfDate = true;
@@ -219,7 +221,7 @@ std::vector<std::string> fixedHelp(const OmbrelProgram& program, std::string_vie
 
 }  // namespace
 
-ControlHelp controlHelp(const OmbrelProgram& program, const ControlSpec& design) {
+ControlHelp controlHelp(const OmbrelProgram& program, const ControlSpec& design, bool bestFinish) {
     const std::string_view name = design.name;
     // The design's own tooltip stays its first line.
     std::vector<std::string> lines;
@@ -228,13 +230,13 @@ ControlHelp controlHelp(const OmbrelProgram& program, const ControlSpec& design)
     }
     if (name == "lblBaseScore") {
         lines.emplace_back("Base score: the score the estimates start from");
-        return resultHelp(program, name, std::move(lines));
+        return resultHelp(program, name, std::move(lines), bestFinish);
     }
     if (name == "lblGrowth") {
         lines.emplace_back(
             "Growth trend: the mean change from one history score to the next, as a share of "
             "the earlier one, to four decimals; the growth rate unless an override is typed");
-        return resultHelp(program, name, std::move(lines));
+        return resultHelp(program, name, std::move(lines), bestFinish);
     }
     ControlHelp help;
     if (const auto cell = victoryTableCell(name)) {
@@ -242,14 +244,14 @@ ControlHelp controlHelp(const OmbrelProgram& program, const ControlSpec& design)
             lines.push_back("Estimated Brell score for " +
                             std::string(victoryConditionName(cell->row)) +
                             ": the share term plus the finish term");
-            return resultHelp(program, name, std::move(lines));
+            return resultHelp(program, name, std::move(lines), bestFinish);
         }
         for (std::string& line : victoryTableHelp(*cell)) {
             lines.push_back(std::move(line));
         }
     } else if (name.starts_with(kHistoryArray)) {
         const int box = std::stoi(std::string(name.substr(kHistoryArray.size())));
-        help.placeholder = std::to_string(box + 1);
+        help.placeholder = helpPlaceholder(design);
         for (std::string& line : historyHelp(box)) {
             lines.push_back(std::move(line));
         }
@@ -264,6 +266,35 @@ ControlHelp controlHelp(const OmbrelProgram& program, const ControlSpec& design)
         help.description = text->description;
     }
     return help;
+}
+
+std::string helpPlaceholder(const ControlSpec& design) {
+    // The history boxes show their place in the reading order, from 1.
+    const std::string_view name = design.name;
+    if (!name.starts_with(kHistoryArray)) {
+        return {};
+    }
+    return std::to_string(std::stoi(std::string(name.substr(kHistoryArray.size()))) + 1);
+}
+
+HelpState helpState(const OmbrelProgram& program) {
+    return {program.calculationCount(), program.resultsOutOfDate(), program.code.CurGame,
+            program.fOmbrel.ddTurn.selectedIndex(), program.code.CurYear};
+}
+
+bool helpFollowsState(const ControlSpec& design) {
+    const std::string_view name = design.name;
+    if (name == "lblBaseScore" || name == "lblGrowth" || name == "optFinal") {
+        return true;
+    }
+    const auto cell = victoryTableCell(name);
+    return cell && cell->column == VictoryColumn::EstimatedScore;
+}
+
+bool helpNamesBestFinish(const OmbrelProgram& program, const ControlSpec& design) {
+    const auto cell = victoryTableCell(design.name);
+    return cell && cell->column == VictoryColumn::EstimatedScore &&
+           program.shownResults() != nullptr;
 }
 
 }  // namespace ombrel

@@ -8,6 +8,7 @@
 // the 16- and 32-bit readings of the number texts, the estimate's own constants, and the data
 // file's values of the chosen game. Nothing here changes the program.
 
+#include <cstdint>
 #include <string>
 
 #include "ui/Layout.h"
@@ -26,6 +27,34 @@ struct ControlHelp {
 // The first line of a result's tooltip and description while it is out of date.
 inline constexpr std::string_view kOutOfDate = "Out of date";
 
-ControlHelp controlHelp(const OmbrelProgram& program, const ControlSpec& design);
+// With `bestFinish` false, an estimate's help lacks its last line, the one that names the best
+// finish date, which needs the finish plan: a view that shows new results first can add it once
+// they are drawn, before any tooltip shows.
+ControlHelp controlHelp(const OmbrelProgram& program, const ControlSpec& design,
+                        bool bestFinish = true);
+
+// The placeholder of controlHelp(program, design), which depends on the design alone: what an
+// empty history box shows, before anything else of the help is needed.
+std::string helpPlaceholder(const ControlSpec& design);
+
+// What the help of the controls that follow the program depends on: the results shown and
+// whether they are out of date, the chosen game and the current turn. A control's help is the
+// same in two states that compare equal, so a view makes it again only when this changes; the
+// help of every other control is fixed by the design.
+struct HelpState {
+    std::uint64_t calculations = 0;
+    bool outOfDate = false;
+    int16_t game = -1;
+    int16_t turn = -1;
+    int16_t year = 0;
+    bool operator==(const HelpState&) const = default;
+};
+HelpState helpState(const OmbrelProgram& program);
+
+// Whether the control's help follows HelpState: the results and the Final option.
+bool helpFollowsState(const ControlSpec& design);
+// Whether the control's help names a best finish, which controlHelp can leave out: the six
+// estimates, once calculated.
+bool helpNamesBestFinish(const OmbrelProgram& program, const ControlSpec& design);
 
 }  // namespace ombrel

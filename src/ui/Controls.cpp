@@ -47,39 +47,72 @@ void TextBox::typeAtEnd(int characterCode) {
 }
 
 void DropDownList::clear() {
-    if (items_.empty() && selected_ == -1) {
+    if (count_ == 0 && selected_ == -1) {
         return;
     }
     items_.clear();
+    textOf_ = nullptr;
+    count_ = 0;
     selected_ = -1;
     ++itemsRevision_;
     touch();
 }
 
+namespace {
+
+constexpr std::size_t kMaxItems = std::numeric_limits<int16_t>::max();
+
+}  // namespace
+
 void DropDownList::append(std::string item) {
-    if (items_.size() >= static_cast<std::size_t>(std::numeric_limits<int16_t>::max())) {
+    if (static_cast<std::size_t>(count_) >= kMaxItems) {
         throw std::length_error("a list holds at most 32767 items");
     }
+    if (textOf_) {
+        // The items made so far become items the list holds.
+        std::vector<std::string> held;
+        held.reserve(static_cast<std::size_t>(count_) + 1);
+        for (int i = 0; i < count_; ++i) {
+            held.push_back(textOf_(i));
+        }
+        items_ = std::move(held);
+        textOf_ = nullptr;
+    }
     items_.push_back(std::move(item));
+    ++count_;
     ++itemsRevision_;
     touch();
 }
 
 void DropDownList::setItems(std::vector<std::string> items) {
-    if (items.size() > static_cast<std::size_t>(std::numeric_limits<int16_t>::max())) {
+    if (items.size() > kMaxItems) {
         throw std::length_error("a list holds at most 32767 items");
     }
     items_ = std::move(items);
+    textOf_ = nullptr;
+    count_ = static_cast<int16_t>(items_.size());
     selected_ = -1;
     ++itemsRevision_;
     touch();
 }
 
-const std::string& DropDownList::itemText(int index) const {
+void DropDownList::setItems(int count, ItemText textOf) {
+    if (count < 0 || static_cast<std::size_t>(count) > kMaxItems) {
+        throw std::length_error("a list holds at most 32767 items");
+    }
+    items_.clear();
+    textOf_ = count > 0 ? std::move(textOf) : nullptr;
+    count_ = static_cast<int16_t>(count);
+    selected_ = -1;
+    ++itemsRevision_;
+    touch();
+}
+
+std::string DropDownList::itemText(int index) const {
     if (index < 0 || index >= itemCount()) {
         throw std::out_of_range("the list has no item " + std::to_string(index));
     }
-    return items_[static_cast<std::size_t>(index)];
+    return textOf_ ? textOf_(index) : items_[static_cast<std::size_t>(index)];
 }
 
 void DropDownList::setSelectedIndex(int index) {

@@ -78,6 +78,8 @@ class TextBox : public Control {
 class DropDownList : public Control {
   public:
     using ClickHandler = std::function<void()>;
+    // The text of item `index` of a list whose texts are made when asked for.
+    using ItemText = std::function<std::string(int index)>;
 
     void setClickHandler(ClickHandler handler) { click_ = std::move(handler); }
 
@@ -86,8 +88,14 @@ class DropDownList : public Control {
     // Replaces all items at once, as clear() and an append() of each would: runs nothing and
     // leaves no selection. Throws std::length_error beyond 32767 items, as append() does.
     void setItems(std::vector<std::string> items);
-    int16_t itemCount() const { return static_cast<int16_t>(items_.size()); }
-    const std::string& itemText(int index) const;
+    // The same with `count` items that the list does not hold: itemText() makes each when asked
+    // for, so a long list that is seldom read (the games) costs nothing until it is. `textOf`
+    // must give the same text for an index until the items are replaced.
+    void setItems(int count, ItemText textOf);
+    int16_t itemCount() const { return count_; }
+    std::string itemText(int index) const;
+    // The items the list holds: all of them, except for a list whose texts are made when asked
+    // for, which holds none.
     const std::vector<std::string>& items() const { return items_; }
 
     int16_t selectedIndex() const { return selected_; }
@@ -101,6 +109,8 @@ class DropDownList : public Control {
 
   private:
     std::vector<std::string> items_;
+    ItemText textOf_;  // when the texts are made on demand
+    int16_t count_ = 0;
     int16_t selected_ = -1;
     ClickHandler click_;
     std::uint64_t itemsRevision_ = 0;

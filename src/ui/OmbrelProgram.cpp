@@ -76,6 +76,11 @@ OmbrelProgram::OmbrelProgram(std::filesystem::path gameDataFile)
 }
 
 std::expected<void, GameDataError> OmbrelProgram::formLoad() {
+    return formLoad(readGameDataFile(code.gameDataFile()));
+}
+
+std::expected<void, GameDataError> OmbrelProgram::formLoad(
+    std::expected<GameTable, GameDataError> read) {
     WindowModel& w = fOmbrel;
     w.txtScore.setText("");
     for (Label* label :
@@ -90,7 +95,7 @@ std::expected<void, GameDataError> OmbrelProgram::formLoad() {
     w.lblGrowth.setCaption("");
     w.txtOvrGrowth.setText("");
 
-    if (auto loaded = code.LoadGameData(); !loaded) {
+    if (auto loaded = code.LoadGameData(std::move(read)); !loaded) {
         return loaded;
     }
     code.InitTurnDates();

@@ -37,6 +37,8 @@ class OmbrelProgram {
     // The start-up sequence. Fails, with the table left empty, when the game data file cannot
     // be read; the program then does not start.
     std::expected<void, GameDataError> formLoad();
+    // The same with the game data file already read (readGameDataFile(code.gameDataFile())).
+    std::expected<void, GameDataError> formLoad(std::expected<GameTable, GameDataError> read);
 
     // A text typed into the edit field of an override or finish list is committed (Enter, or
     // the focus leaving the list): a text equal to one of the list's items, ignoring case and
@@ -59,9 +61,10 @@ class OmbrelProgram {
     // The finish plan of the shown results: for each condition, the estimate at every finish
     // turn from the current turn on, all else as that calculation had it. Nothing before the
     // first Calculate that wrote results; out of date with them. Worked out when first asked
-    // for after a Calculate and kept until the next one. The Qt window asks right after every
-    // Calculate, for the result labels' tooltips name each condition's best finish; the
-    // headless runner only when a command shows the plan.
+    // for after a Calculate and kept until the next one. The Qt window asks once the results of
+    // a Calculate are drawn, for the result labels' tooltips name each condition's best finish
+    // (or sooner, when a tooltip or the plan window is shown); the headless runner only when a
+    // command shows the plan.
     const FinishPlan* finishPlan() const;
     // What the plan was worked out from, as the saved chart's caption says it: the game as its
     // list showed it at the calculation, the score and the growth rate. Nothing before the first

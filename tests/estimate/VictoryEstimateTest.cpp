@@ -6,6 +6,8 @@
 #include "estimate/NumberText.h"
 
 #include <initializer_list>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace ombrel {
@@ -357,6 +359,46 @@ TEST(VictoryEstimateTest, ProjectedScoreTimes10000MustFit32Bits) {
         CalculationInputs in = fourPassesToTurn270();
         in.score = c.score;
         EXPECT_EQ(calculate(in).has_value(), c.fits);
+    }
+}
+
+// Each condition's estimate is the one it gets when it is the only one to finish at its turn,
+// whatever the other finish turns are and in whatever order they lie; past the 32-bit limit the
+// refusal is that of the first condition, in the window's order, whose finish date passes it.
+TEST(VictoryEstimateTest, EachConditionIsEstimatedAtItsOwnFinishTurnInAnyOrder) {
+    const std::array<std::array<int16_t, kVictoryConditions>, 4> finishTurns{{
+        {370, 290, 540, 330, 290, 300},
+        {540, 539, 538, 300, 301, 299},
+        {280, 281, 282, 283, 284, 285},
+        {540, 270, 450, 270, 500, 270},
+    }};
+    for (const auto& turns : finishTurns) {
+        for (const char* rate : {"0.02", "-0.03", "2", "-2"}) {
+            SCOPED_TRACE(std::string(rate) + " from turn 266 to " + std::to_string(turns[0]));
+            CalculationInputs in = fourPassesToTurn270();
+            in.score = "3000";
+            in.overrideGrowth = rate;
+            in.finishTurns = turns;
+            const auto all = calculate(in);
+            std::optional<std::string> firstRefusal;
+            for (std::size_t row = 0; row < kVictoryConditions; ++row) {
+                CalculationInputs alone = in;
+                alone.finishTurns.fill(turns[row]);
+                const auto own = calculate(alone);
+                if (!own) {
+                    firstRefusal = firstRefusal.value_or(own.error().reason);
+                    continue;
+                }
+                if (all && !firstRefusal) {
+                    EXPECT_EQ((*all)->estimates[row], (*own)->estimates[row]) << row;
+                    EXPECT_EQ((*all)->parts[row].passes, (*own)->parts[row].passes) << row;
+                }
+            }
+            ASSERT_EQ(all.has_value(), !firstRefusal);
+            if (firstRefusal) {
+                EXPECT_EQ(all.error().reason, *firstRefusal);
+            }
+        }
     }
 }
 

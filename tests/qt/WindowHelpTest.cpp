@@ -45,6 +45,53 @@ TEST_F(WindowHelp, EveryControlShowsTheProgramsHelp) {
     EXPECT_EQ(widget<QLineEdit>("txtTurnScore(5)")->placeholderText(), "6");
 }
 
+// The first paint draws the history boxes' placeholders, so they are there as soon as the window
+// is built; the rest of the help follows once it is drawn, or when a tooltip is asked for.
+TEST_F(WindowHelp, TheFirstPaintHasThePlaceholdersAndATooltipIsCompleteWhenAskedFor) {
+    OmbrelProgram fresh(kSampleData);
+    ASSERT_TRUE(fresh.formLoad().has_value());
+    OmbrelWindow built(fresh);
+    for (int box = 0; box < kHistoryBoxes; ++box) {
+        const std::string name = "txtTurnScore(" + std::to_string(box) + ")";
+        EXPECT_EQ(qobject_cast<QLineEdit*>(built.widget(name))->placeholderText(),
+                  QString::number(box + 1));
+    }
+    QHelpEvent asked(QEvent::ToolTip, {2, 2}, built.widget("txtScore")->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(built.widget("txtScore"), &asked);
+    EXPECT_EQ(built.widget("txtScore")->toolTip(),
+              qs(controlHelp(fresh, controlSpec("txtScore")).toolTip));
+    QToolTip::hideText();
+}
+
+// A Calculate draws its results before it works out the finish plan that the estimates' help
+// names the best finish from: once they are drawn, every control shows the program's help
+// again, best finishes included, and a tooltip asked for before then is complete too.
+TEST_F(WindowHelp, AfterACalculateTheHelpIsCompleteOnceTheResultsAreDrawn) {
+    start();
+    focus("txtScore");
+    QTest::keyClicks(widget("txtScore"), "3000");
+    press(Qt::Key_Return);
+    const auto shownHelp = [&](const char* name) {
+        return widget(name)->toolTip() == qs(controlHelp(*program, controlSpec(name)).toolTip);
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownHelp("lblSpaceScore"); }, 5000));
+    for (const char* name : kResults) {
+        SCOPED_TRACE(name);
+        const ControlHelp help = controlHelp(*program, controlSpec(name));
+        EXPECT_EQ(widget(name)->toolTip(), qs(help.toolTip));
+        EXPECT_EQ(widget(name)->accessibleDescription(), qs(help.description));
+    }
+
+    focus("txtMaxScore");
+    QTest::keyClick(widget("txtMaxScore"), Qt::Key_1);
+    press(Qt::Key_Return);
+    QHelpEvent asked(QEvent::ToolTip, {2, 2},
+                     widget("lblConquestScore")->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(widget("lblConquestScore"), &asked);
+    EXPECT_TRUE(shownHelp("lblConquestScore"));
+    QToolTip::hideText();
+}
+
 // The colour a label's text is drawn in.
 QColor drawnColour(const QWidget& label) {
     return label.palette().color(label.foregroundRole());

@@ -215,3 +215,81 @@ TEST_F(ControlHelpTest, EachHistoryBoxShowsItsPlaceInTheReadingOrder) {
 
 }  // namespace
 }  // namespace ombrel
+
+namespace ombrel {
+namespace {
+
+class ControlHelpStateTest : public testing::ProgramFixture {};
+
+// A view makes a control's help again only when HelpState changes, and only for the controls
+// that follow it: so across a session, a control that does not follow it keeps its first help,
+// and one that does has the same help whenever the state is one seen before. The estimates'
+// help without its best finish is the whole help but its last line.
+TEST_F(ControlHelpStateTest, TheHelpChangesOnlyWithTheStateItFollows) {
+    start(testing::record("07", "6000", 2, "1500, 1620, 1810, 1700, 1550, 1750") +
+          testing::record("08", "9000", -3, "1450, 1600, 1800, 1700, 1500, 1760"));
+    using Action = void (*)(WindowModel&);
+    const Action actions[] = {
+        [](WindowModel& w) { w.txtScore.setText("1000"); },
+        [](WindowModel& w) { w.cmdCalc.click(); },
+        [](WindowModel& w) { w.ddTurn.userPick(300); },
+        [](WindowModel& w) { w.optFinal.choose(); },
+        [](WindowModel& w) { w.cmdCalc.click(); },
+        [](WindowModel& w) { w.ddGame.userPick(0); },
+        [](WindowModel& w) { w.txtTurnScore[0].setText("900"); },
+        [](WindowModel& w) { w.txtTurnScore[1].setText("950"); },
+        [](WindowModel& w) { w.optBase.choose(); },
+        [](WindowModel& w) { w.cmdCalc.click(); },
+        [](WindowModel& w) { w.ddSpaceFinish.userPick(500); },
+        [](WindowModel& w) { w.ddSpaceFinish.userPick(340); },
+        [](WindowModel& w) { w.txtOvrGrowth.setText("0.02"); },
+        [](WindowModel& w) { w.cmdCalc.click(); },
+        [](WindowModel& w) { w.txtMaxScore.setText("0"); },
+        [](WindowModel& w) { w.cmdCalc.click(); },  // refused: the results stay
+        [](WindowModel& w) { w.ddTurn.userPick(350); },
+        [](WindowModel& w) { w.ddGame.userPick(1); },
+    };
+    struct Seen {
+        std::string name;
+        HelpState state;
+        std::string toolTip;
+        std::string description;
+    };
+    std::vector<Seen> seen;
+    const auto check = [&](int step) {
+        const HelpState state = helpState(*program);
+        for (const ControlSpec& design : windowLayout()) {
+            SCOPED_TRACE(std::string(design.name) + " after action " + std::to_string(step));
+            const ControlHelp help = controlHelp(*program, design);
+            const bool follows = helpFollowsState(design);
+            const auto same = std::ranges::find_if(seen, [&](const Seen& s) {
+                return s.name == design.name && (!follows || s.state == state);
+            });
+            if (same == seen.end()) {
+                seen.push_back({std::string(design.name), state, help.toolTip, help.description});
+            } else {
+                EXPECT_EQ(help.toolTip, same->toolTip);
+                EXPECT_EQ(help.description, same->description);
+            }
+            const ControlHelp later = controlHelp(*program, design, false);
+            if (helpNamesBestFinish(*program, design)) {
+                EXPECT_TRUE(help.toolTip.starts_with(later.toolTip + "\n")) << help.toolTip;
+                EXPECT_TRUE(help.toolTip.find("Finish plan: ", later.toolTip.size()) !=
+                            std::string::npos)
+                    << help.toolTip;
+                EXPECT_TRUE(help.description.starts_with(later.description + ". "));
+            } else {
+                EXPECT_EQ(later.toolTip, help.toolTip);
+                EXPECT_EQ(later.description, help.description);
+            }
+        }
+    };
+    check(0);
+    for (std::size_t i = 0; i < std::size(actions); ++i) {
+        actions[i](window());
+        check(static_cast<int>(i) + 1);
+    }
+}
+
+}  // namespace
+}  // namespace ombrel

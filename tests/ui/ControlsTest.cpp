@@ -46,6 +46,30 @@ TEST_F(DropDownListTest, ClearingAppendingAndReplacingTheItemsRunNothing) {
     EXPECT_THROW(list.setItems(std::vector<std::string>(32768)), std::length_error);
 }
 
+// A list whose texts are made when asked for is the same list as one that holds them: the same
+// count, texts and selection rule; appending keeps the texts made so far.
+TEST_F(DropDownListTest, ItemsMadeOnDemandAreReadOnlyWhenAskedFor) {
+    list.setSelectedIndex(1);
+    std::vector<int> asked;
+    list.setItems(3, [&asked](int index) {
+        asked.push_back(index);
+        return "game " + std::to_string(index);
+    });
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(list.selectedIndex(), -1);
+    EXPECT_EQ(list.itemCount(), 3);
+    EXPECT_TRUE(asked.empty());
+    list.setSelectedIndex(2);
+    EXPECT_EQ(list.itemText(2), "game 2");
+    EXPECT_EQ(asked, (std::vector<int>{2}));
+    EXPECT_THROW(list.itemText(3), std::out_of_range);
+
+    list.append("last");
+    EXPECT_EQ(list.items(), (std::vector<std::string>{"game 0", "game 1", "game 2", "last"}));
+    EXPECT_EQ(list.itemCount(), 4);
+    EXPECT_THROW(list.setItems(32768, [](int) { return std::string(); }), std::length_error);
+}
+
 TEST_F(DropDownListTest, HandlerRunsInsideTheSettingWithTheNewIndex) {
     std::vector<int> seen;
     list.setClickHandler([&] { seen.push_back(list.selectedIndex()); });

@@ -229,6 +229,8 @@ std::string WindowDriver::value(std::string_view name) {
 }
 
 ScenarioDriver::Explanation WindowDriver::explain(std::string_view name) {
+    // As when the pointer rests on the control: the tooltip is complete before it shows.
+    window_->completeHelp();
     QWidget* shown = window_->widget(name);
     QString toolTip = shown->toolTip();
     // A value shown as the overflow mark puts itself whole before the tooltip.

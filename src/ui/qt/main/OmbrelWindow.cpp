@@ -29,9 +29,9 @@
 #include "ui/qt/main/NumberBoxKeys.h"
 #include "ui/qt/main/PlanButton.h"
 #include "ui/qt/main/UserActionFilter.h"
-#include "ui/qt/shared/PlainToolTips.h"
 #include "ui/qt/main/WindowAccessibility.h"
 #include "ui/qt/main/WindowFont.h"
+#include "ui/qt/shared/PlainToolTips.h"
 #include "ui/qt/shared/QtText.h"
 #include "ui/qt/shared/TextFitting.h"
 #include "ui/qt/shared/WindowNote.h"
@@ -87,6 +87,25 @@ void giveEditField(QComboBox& list, QCompleter& standIn) {
     list.setInsertPolicy(QComboBox::NoInsert);
 }
 
+// Completes the window's help (see OmbrelWindow::completeHelp) before a tooltip is read for
+// showing. Installed after PlainToolTips, so it sees the event first.
+class HelpBeforeToolTip : public QObject {
+  public:
+    explicit HelpBeforeToolTip(OmbrelWindow& window) : QObject(&window), window_(window) {
+        QApplication::instance()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::ToolTip) {
+            window_.completeHelp();
+        }
+        return false;
+    }
+
+  private:
+    OmbrelWindow& window_;
+};
+
 }  // namespace
 
 OmbrelWindow::OmbrelWindow(OmbrelProgram& program, QWidget* parent)
@@ -109,16 +128,21 @@ OmbrelWindow::OmbrelWindow(OmbrelProgram& program, QWidget* parent)
     connectSinks();
     refresh();
     fitTextsToBoxes();
-    // In the fonts just chosen.
-    for (Binding& binding : bindings_) {
-        mirrorHelp(binding);
+    // The first paint needs only the history boxes' placeholders of the help; the rest follows
+    // once the window is drawn (completeHelp), in the fonts just chosen.
+    for (const Binding& binding : bindings_) {
+        if (auto* box = qobject_cast<QLineEdit*>(binding.widget)) {
+            box->setPlaceholderText(toQString(helpPlaceholder(*binding.design)));
+        }
     }
+    helpAwaits_ = true;
     new ListWheelGuard(*this, [this](QWidget& list) {
         model_.showNote(list.objectName().toStdString(), wheelPassedOnNote());
         mirrorNote();
     });
     new FontChangeWatch(*this, [this] { chooseFontAgain(); });
     new PlainToolTips(this);
+    new HelpBeforeToolTip(*this);
 
     userActions_ = new UserActionFilter(
         {*this, [this](const QWidget& widget) { return owns(&widget); },
@@ -158,7 +182,8 @@ void OmbrelWindow::createWidgets() {
             }
             QWidget* created = createWidget(design, parent, editFieldStandIn);
             bindingIndexOf_[created] = bindings_.size();
-            bindings_.push_back(Binding{&design, *control, created});
+            bindings_.push_back(Binding{
+                &design, *control, created, kNotShown, kNotShown, {}, {}, {}, -1, kNotShown});
         }
     }
 }
@@ -391,6 +416,7 @@ void OmbrelWindow::chooseFontAgain() {
     }
     fitCaptionsToBoxes();
     textFitting_->fitAgain();
+    ++fontGeneration_;
     // Whether the closed game list cuts its game, and so shows it in its tooltip, depends on
     // the font too. Only that list is mirrored again: a date being typed stays as it is.
     if (Binding* games = bindingOf(widget("ddGame"))) {
@@ -420,34 +446,66 @@ void OmbrelWindow::refresh() {
     for (Binding& binding : bindings_) {
         const QSignalBlocker blocker(binding.widget);
         mirror(binding);
-        mirrorHelp(binding);
     }
+    mirrorHelp();
     mirrorNote();
     if (plan_ != nullptr) {
         plan_->refresh();
     }
 }
 
-void OmbrelWindow::mirrorHelp(Binding& binding) {
+void OmbrelWindow::mirrorHelp() {
     // Not before the window's font is chosen: whether a list shows its text whole depends on
     // it, and the constructor gives every control its help once it is.
     if (textFitting_ == nullptr) {
         return;
     }
-    const ControlHelp help = controlHelp(program_, *binding.design);
+    const HelpState state = helpState(program_);
+    for (Binding& binding : bindings_) {
+        mirrorHelp(binding, state);
+    }
+}
+
+void OmbrelWindow::mirrorHelp(Binding& binding, const HelpState& state, bool completing) {
+    // Most controls' help is fixed, and the rest follow a few values of the program: the help
+    // is made again only when those change, not at every key.
+    const bool helpChanged = completing || !binding.help ||
+                             (helpFollowsState(*binding.design) && binding.helpState != state);
+    if (helpChanged) {
+        // New results are drawn before their finish plan is worked out for the estimates'
+        // best finish lines: the plan waits for completeHelp().
+        const bool newResults =
+            binding.help && binding.helpState.calculations != state.calculations;
+        binding.helpAwaitsBestFinish =
+            !completing && newResults && helpNamesBestFinish(program_, *binding.design);
+        helpAwaits_ = helpAwaits_ || binding.helpAwaitsBestFinish;
+        binding.help = controlHelp(program_, *binding.design, !binding.helpAwaitsBestFinish);
+        binding.helpState = state;
+    }
+    const ControlHelp& help = *binding.help;
     QWidget* shown = binding.widget;
 
-    QString toolTip = toQString(help.toolTip);
-    if (auto* list = qobject_cast<QComboBox*>(shown); list != nullptr && !list->isEditable()) {
+    auto* list = qobject_cast<QComboBox*>(shown);
+    const QString listText =
+        list != nullptr && !list->isEditable() ? list->currentText() : QString();
+    if (helpChanged || listText != binding.helpListText ||
+        fontGeneration_ != binding.helpFontGeneration) {
+        binding.helpListText = listText;
+        binding.helpFontGeneration = fontGeneration_;
+        QString toolTip = toQString(help.toolTip);
         // A closed list whose text it shows elided gives the text whole first.
-        const QString text = list->currentText();
-        if (!text.isEmpty() && !fitsWhole(*list, text, list->font())) {
-            const QString whole = toQString(wrappedLines(text.toStdString(), kToolTipLineLength));
+        if (!listText.isEmpty() && !fitsWhole(*list, listText, list->font())) {
+            const QString whole =
+                toQString(wrappedLines(listText.toStdString(), kToolTipLineLength));
             toolTip = toolTip.isEmpty() ? whole : whole + "\n\n" + toolTip;
         }
+        textFitting_->setToolTip(shown, toolTip);
     }
-    textFitting_->setToolTip(shown, toolTip);
 
+    if (!helpChanged && binding.helpNoteRevision == model_.noteRevision()) {
+        return;
+    }
+    binding.helpNoteRevision = model_.noteRevision();
     // While a note stands beside the control, its description is the note: a screen reader does
     // not read a note that pops up, but reads the description of the control with the focus,
     // which is where a refusal puts the focus.
@@ -473,6 +531,33 @@ void OmbrelWindow::mirrorHelp(Binding& binding) {
     }
 }
 
+void OmbrelWindow::completeHelp() {
+    if (!std::exchange(helpAwaits_, false)) {
+        return;
+    }
+    const HelpState state = helpState(program_);
+    for (Binding& binding : bindings_) {
+        if (!binding.help) {
+            mirrorHelp(binding, state);
+        } else if (binding.helpAwaitsBestFinish) {
+            mirrorHelp(binding, state, true);
+        }
+    }
+}
+
+bool OmbrelWindow::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::UpdateRequest) {
+        // The window has drawn what changed: now the help that waited for it.
+        completeHelp();
+    } else if (event->type() == QEvent::Paint && helpAwaits_) {
+        // The window itself is drawn first, its controls after it, and an exposed window is
+        // drawn without an update request: the help follows once this drawing is done.
+        QMetaObject::invokeMethod(this, &OmbrelWindow::completeHelp, Qt::QueuedConnection);
+    }
+    return handled;
+}
+
 void OmbrelWindow::mirrorNote() {
     if (note_ == nullptr || model_.noteRevision() == shownNoteRevision_) {
         return;
@@ -486,9 +571,7 @@ void OmbrelWindow::mirrorNote() {
         note_->show(*anchor, toQString(note->text));
     }
     // The note's control takes it as its description, and gives it back after.
-    for (Binding& binding : bindings_) {
-        mirrorHelp(binding);
-    }
+    mirrorHelp();
 }
 
 bool OmbrelWindow::owns(const QWidget* shown) const {

@@ -25,6 +25,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "ui/ControlHelp.h"
 #include "ui/Layout.h"
 #include "ui/OmbrelProgram.h"
 #include "ui/qt/main/WindowStyle.h"
@@ -57,6 +58,12 @@ class OmbrelWindow : public QWidget {
     // model. Runs after each user event; call it after changing the model from outside.
     void refresh();
 
+    // Gives the controls the help that waits for the window to be drawn: at start all of it but
+    // the history boxes' placeholders, and after a Calculate the estimates' best finish lines,
+    // which need the finish plan (the drawing needs neither). Runs after that drawing and
+    // before any tooltip shows; call it before reading a tooltip or a description from outside.
+    void completeHelp();
+
     // The widget of the control named `name`, or nullptr.
     QWidget* widget(std::string_view name) const;
 
@@ -75,6 +82,7 @@ class OmbrelWindow : public QWidget {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -88,6 +96,14 @@ class OmbrelWindow : public QWidget {
         QWidget* widget;
         std::uint64_t shownRevision = kNotShown;
         std::uint64_t shownItemsRevision = kNotShown;
+        // The help last given to the widget and what it was made for, so that an action that
+        // changes none of it makes no help again.
+        std::optional<ControlHelp> help;
+        HelpState helpState;
+        QString helpListText;  // the closed list's text when its tooltip was made
+        int helpFontGeneration = -1;
+        std::uint64_t helpNoteRevision = kNotShown;
+        bool helpAwaitsBestFinish = false;
     };
 
     void createWidgets();
@@ -109,8 +125,9 @@ class OmbrelWindow : public QWidget {
     void mirrorList(Binding& binding, const DropDownList& list);
     void mirrorNote();
     // The tooltip, the accessible description, the placeholder and the dimming the program
-    // gives the control now (see ControlHelp).
-    void mirrorHelp(Binding& binding);
+    // gives each control now (see ControlHelp).
+    void mirrorHelp();
+    void mirrorHelp(Binding& binding, const HelpState& state, bool completing = false);
 
     // Whether `widget` is part of this window: one of its widgets, an open list's popup, or
     // the note.
@@ -142,6 +159,8 @@ class OmbrelWindow : public QWidget {
     HelpWindow* help_ = nullptr;
     PlanButton* plan_ = nullptr;
     std::uint64_t shownNoteRevision_ = kNotShown;
+    int fontGeneration_ = 0;              // counts the fonts chosen
+    bool helpAwaits_ = false;             // see completeHelp
     bool noteMadeByThisPress_ = false;    // see userActionBegins
     bool refusedCalculateClick_ = false;  // the press on "Calculate" left a refused edit field
     bool swallowCalculateClick_ = false;  // so the click that follows it calculates nothing
