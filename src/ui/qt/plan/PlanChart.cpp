@@ -252,6 +252,7 @@ const PlanChartLayout& PlanChart::layout() const {
         scene.toTurn = range.second;
         scene.turnDates = turnDates_;
         scene.widestDate = widestDate();
+        ++layoutGeneration_;
         layout_ = CachedLayout{size(), font(), shownRevision_, range,
                                layOutPlanChart(QRectF(rect()), font(), scene)};
     }
@@ -289,7 +290,8 @@ QImage PlanChart::picture(const QStringList& caption) const {
             painter.drawText(place, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, caption[i]);
         }
         painter.translate(0, captionHeight);
-        paint(painter, layout(), Look{false, false});
+        paintStill(painter, layout());
+        paintMoving(painter, layout(), Look{false, false});
     }
     if (!caption.isEmpty()) {
         image.setText(QStringLiteral("Title"), caption.front());
@@ -305,12 +307,25 @@ void PlanChart::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
+// What does not move with the cursor is drawn once for each layout, into a picture at the
+// screen's pixel ratio; a paint copies it and draws the cursor, the focus and a drag over it.
 void PlanChart::paintEvent(QPaintEvent*) {
+    const PlanChartLayout& laidOut = layout();
+    const qreal ratio = devicePixelRatioF();
+    if (staticFor_ != layoutGeneration_ || staticPicture_.devicePixelRatio() != ratio ||
+        staticPicture_.size() != size() * ratio) {
+        staticPicture_ = QPixmap(size() * ratio);
+        staticPicture_.setDevicePixelRatio(ratio);
+        QPainter onPicture(&staticPicture_);
+        paintStill(onPicture, laidOut);
+        staticFor_ = layoutGeneration_;
+    }
     QPainter painter(this);
-    paint(painter, layout(), Look{});
+    painter.drawPixmap(0, 0, staticPicture_);
+    paintMoving(painter, laidOut, Look{});
 }
 
-void PlanChart::paint(QPainter& painter, const PlanChartLayout& layout, Look look) const {
+void PlanChart::paintStill(QPainter& painter, const PlanChartLayout& layout) const {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(rect(), QColor::fromRgba(kPaper));
     painter.setFont(font());
@@ -319,23 +334,11 @@ void PlanChart::paint(QPainter& painter, const PlanChartLayout& layout, Look loo
         for (const DrawnText& text : layout.texts) {
             painter.drawText(text.place, Qt::AlignLeft | Qt::AlignVCenter, text.text);
         }
-        if (shown_.plan) {
-            painter.drawText(layout.cursorText, Qt::AlignLeft | Qt::AlignVCenter,
-                             look.cursor ? cursorLegendText(view_.cursor(), turnDates_)
-                                         : cursorLegendText(-1, {}));
-        }
     };
-    if (look.focus && hasFocus()) {
-        QPen focus(palette().color(QPalette::Highlight), 2.0);
-        painter.setPen(focus);
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
-    }
     if (!shown_.plan) {
         drawTexts();
         return;
     }
-    const FinishPlan& plan = *shown_.plan;
 
     // Grid and axes.
     painter.setPen(QPen(QColor::fromRgba(kGrid), 1.0));
@@ -350,12 +353,6 @@ void PlanChart::paint(QPainter& painter, const PlanChartLayout& layout, Look loo
     painter.setPen(QPen(QColor::fromRgba(kAxis), 1.0));
     painter.drawLine(layout.plot.bottomLeft(), layout.plot.bottomRight());
     painter.drawLine(layout.plot.bottomLeft(), layout.plot.topLeft());
-    if (drag_) {
-        const auto [from, to] = std::minmax(drag_->first, drag_->second);
-        painter.fillRect(
-            QRectF(QPointF(from, layout.plot.top()), QPointF(to, layout.plot.bottom())),
-            QColor::fromRgba(kDragBand));
-    }
 
     painter.save();
     if (shown_.outOfDate) {
@@ -455,20 +452,45 @@ void PlanChart::paint(QPainter& painter, const PlanChartLayout& layout, Look loo
         }
     }
 
-    // The cursor: a line at its date, a bar where it crosses each line.
+    drawTexts();
+}
+
+// The cursor's line, its bars across the lines and its date in the legend, the focus frame and
+// a drag's band, over the still picture.
+void PlanChart::paintMoving(QPainter& painter, const PlanChartLayout& layout, Look look) const {
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setFont(font());
+    if (look.focus && hasFocus()) {
+        QPen focus(palette().color(QPalette::Highlight), 2.0);
+        painter.setPen(focus);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+    if (!shown_.plan) {
+        return;
+    }
+    if (drag_) {
+        const auto [from, to] = std::minmax(drag_->first, drag_->second);
+        painter.fillRect(
+            QRectF(QPointF(from, layout.plot.top()), QPointF(to, layout.plot.bottom())),
+            QColor::fromRgba(kDragBand));
+    }
+    painter.setPen(QColor::fromRgba(kInk));
+    painter.drawText(
+        layout.cursorText, Qt::AlignLeft | Qt::AlignVCenter,
+        look.cursor ? cursorLegendText(view_.cursor(), turnDates_) : cursorLegendText(-1, {}));
     if (look.cursor && view_.hasPlan()) {
         const int turn = view_.cursor();
         const double x = layout.x(turn);
         painter.setPen(QPen(QColor::fromRgba(kCursor), 1.0, Qt::DashLine));
         painter.drawLine(QPointF(x, layout.plot.top()), QPointF(x, layout.plot.bottom()));
         for (std::size_t row = 0; row < kVictoryConditions; ++row) {
-            if (const std::optional<int64_t> estimate = plan.estimate(row, turn)) {
+            if (const std::optional<int64_t> estimate = shown_.plan->estimate(row, turn)) {
                 drawCursorDot(painter, QPointF(x, layout.y(static_cast<double>(*estimate))),
                               layout.markRadius);
             }
         }
     }
-    drawTexts();
 }
 
 void PlanChart::keyPressEvent(QKeyEvent* event) {

@@ -18,6 +18,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QPixmap>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -97,7 +98,9 @@ class PlanChart : public QWidget {
         bool cursor = true;
         bool focus = true;
     };
-    void paint(QPainter& painter, const PlanChartLayout& layout, Look look) const;
+    // What a layout draws whatever the cursor, and what moves with the cursor or the user.
+    void paintStill(QPainter& painter, const PlanChartLayout& layout) const;
+    void paintMoving(QPainter& painter, const PlanChartLayout& layout, Look look) const;
     // After the view changed: redraw, and tell of a new cursor or range.
     void viewChanged(int cursorBefore, std::pair<int, int> rangeBefore);
     void describe();
@@ -117,6 +120,10 @@ class PlanChart : public QWidget {
         PlanChartLayout layout;
     };
     mutable std::optional<CachedLayout> layout_;
+    mutable std::uint64_t layoutGeneration_ = 0;  // counts the layouts made
+    // The still part of the chart for the layout of that generation.
+    QPixmap staticPicture_;
+    std::uint64_t staticFor_ = 0;
     mutable std::optional<std::pair<QFont, double>> widestDate_;  // in that font
     // A drag across the dates: where it began and where the pointer is now, in x.
     std::optional<std::pair<double, double>> drag_;

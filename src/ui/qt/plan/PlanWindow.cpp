@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
@@ -283,9 +284,27 @@ void PlanWindow::showReadout() {
     }
     const QString before = readout_->text();
     readout_->setText(pairs.join(QStringLiteral("   ")));
+    keepReadoutHeight();
     if (QAccessible::isActive() && before != readout_->text()) {
         QAccessibleTextUpdateEvent changed(readout_, 0, before, readout_->text());
         QAccessible::updateAccessibility(&changed);
+    }
+}
+
+// The readout keeps the height it has needed at this width: a shorter one must not make the
+// chart taller and lay it out again at every move of the cursor.
+void PlanWindow::keepReadoutHeight() {
+    const int needed = readout_->heightForWidth(readout_->width());
+    if (needed > readout_->minimumHeight()) {
+        readout_->setMinimumHeight(needed);
+    }
+}
+
+void PlanWindow::resizeEvent(QResizeEvent* event) {
+    SecondaryWindow::resizeEvent(event);
+    if (event->size().width() != event->oldSize().width()) {
+        readout_->setMinimumHeight(0);
+        keepReadoutHeight();
     }
 }
 

@@ -64,11 +64,13 @@ class PlanWindow : public SecondaryWindow {
   protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void saveChartAs();
     void fitTable();
     void showReadout();
+    void keepReadoutHeight();
     void followCursorInTable(int turn);
     void turnPage(int by);
     void say(const QString& message);
