@@ -629,29 +629,26 @@ read_only_or_denied() {
     whole=$(installation)
     start_wine "${as_user[@]}"
     path=$(windows_path "$installed")
+    # both_refuse WORDS: the installer and the uninstaller each refuse with WORDS, and leave
+    # the installation as it was.
+    both_refuse() {
+        refuses "$1" "$run" "$installer" /S && refuses "$1" uninstall_silently &&
+            check "the installation changed" [ "$(installation)" = "$whole" ]
+    }
     chmod a-w "$installed/VRAL.dat"
-    refuses "One of Ombrel's files is read-only, so it cannot be replaced or removed: $path\\VRAL.dat." \
-        "$run" "$installer" /S &&
-        refuses "One of Ombrel's files is read-only, so it cannot be replaced or removed: $path\\VRAL.dat." \
-            uninstall_silently &&
-        check "the installation changed" [ "$(installation)" = "$whole" ] || status=1
+    both_refuse "One of Ombrel's files is read-only, so it cannot be replaced or removed: $path\\VRAL.dat." ||
+        status=1
     chmod u+w "$installed/VRAL.dat"
     if [ "$status" -eq 0 ]; then
         chown nobody "$installed/Qt6Core.dll"
-        refuses "You are not allowed to change one of Ombrel's files: $path\\Qt6Core.dll." \
-            "$run" "$installer" /S &&
-            refuses "You are not allowed to change one of Ombrel's files: $path\\Qt6Core.dll." \
-                uninstall_silently &&
-            check "the installation changed" [ "$(installation)" = "$whole" ] || status=1
+        both_refuse "You are not allowed to change one of Ombrel's files: $path\\Qt6Core.dll." ||
+            status=1
         chown "$(id -u)" "$installed/Qt6Core.dll"
     fi
     if [ "$status" -eq 0 ]; then
         chmod a-w "$installed/platforms"
-        refuses "You are not allowed to change one of Ombrel's files: $path\\platforms\\qwindows.dll." \
-            "$run" "$installer" /S &&
-            refuses "You are not allowed to change one of Ombrel's files: $path\\platforms\\qwindows.dll." \
-                uninstall_silently &&
-            check "the installation changed" [ "$(installation)" = "$whole" ] || status=1
+        both_refuse "You are not allowed to change one of Ombrel's files: $path\\platforms\\qwindows.dll." ||
+            status=1
         chmod u+w "$installed/platforms"
     fi
     if [ "$status" -eq 0 ]; then
