@@ -16,6 +16,7 @@
 #include "calendar/TurnCalendar.h"
 #include "ui/qt/plan/PlanChart.h"
 #include "ui/qt/plan/PlanChartLayout.h"
+#include "ui/qt/shared/WidestText.h"
 
 namespace ombrel::testing {
 namespace {
@@ -58,15 +59,6 @@ class GeneratedPlans {
     std::mt19937 random_;
 };
 
-double widestDate(const std::vector<std::string>& dates, const QFont& font) {
-    const QFontMetricsF metrics(font);
-    double widest = 0;
-    for (const std::string& date : dates) {
-        widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(date)));
-    }
-    return widest;
-}
-
 PlanChartScene sceneOf(const FinishPlan& plan, const std::vector<std::string>& dates,
                        const QFont& font) {
     PlanChartScene scene;
@@ -74,7 +66,7 @@ PlanChartScene sceneOf(const FinishPlan& plan, const std::vector<std::string>& d
     scene.fromTurn = plan.firstTurn;
     scene.toTurn = kLastTurn;
     scene.turnDates = dates;
-    scene.widestDate = widestDate(dates, font);
+    scene.widestDate = widestText(dates, font).width;
     for (std::size_t row = 0; row < kVictoryConditions; ++row) {
         scene.pickedTurns[row] = plan.inputs.finishTurns[row];
     }

@@ -9,8 +9,9 @@
 #include <utility>
 
 #include "ui/Layout.h"
-#include "ui/qt/shared/TextFitting.h"
 #include "ui/qt/shared/QtText.h"
+#include "ui/qt/shared/TextFitting.h"
+#include "ui/qt/shared/WidestText.h"
 
 namespace ombrel {
 
@@ -60,23 +61,13 @@ class WidestTexts {
         }
         const std::pair key{texts.constData(), font.bold()};
         if (const auto found = widest_.find(key); found != widest_.end()) {
-            return *found->second;
+            return found->second;
         }
-        const QFontMetricsF metrics(font);
-        const QString* widest = &texts.front();
-        qreal widestAdvance = -1;
-        for (const QString& text : texts) {
-            if (const qreal advance = metrics.horizontalAdvance(text); advance > widestAdvance) {
-                widest = &text;
-                widestAdvance = advance;
-            }
-        }
-        widest_.emplace(key, widest);
-        return *widest;
+        return widest_.emplace(key, widestText(texts, font).text).first->second;
     }
 
   private:
-    std::map<std::pair<const QString*, bool>, const QString*> widest_;
+    std::map<std::pair<const QString*, bool>, QString> widest_;
 };
 
 }  // namespace

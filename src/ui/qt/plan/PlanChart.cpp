@@ -14,6 +14,7 @@
 #include "ui/PlanText.h"
 #include "ui/qt/shared/QtText.h"
 #include "ui/qt/shared/ShownValueAccessible.h"
+#include "ui/qt/shared/WidestText.h"
 
 namespace ombrel {
 
@@ -230,12 +231,7 @@ QSize PlanChart::sizeHint() const {
 
 double PlanChart::widestDate() const {
     if (!widestDate_ || widestDate_->first != font()) {
-        const QFontMetricsF metrics(font());
-        double widest = 0;
-        for (const std::string& date : turnDates_) {
-            widest = std::max(widest, metrics.horizontalAdvance(toQString(date)));
-        }
-        widestDate_ = {font(), widest};
+        widestDate_ = {font(), widestText(turnDates_, font()).width};
     }
     return widestDate_->second;
 }

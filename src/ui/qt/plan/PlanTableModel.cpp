@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QFontMetricsF>
 #include <QPalette>
 #include <limits>
 
@@ -39,20 +38,6 @@ QStringList PlanTableModel::widestTexts() {
 QStringList PlanTableModel::widestBoldTexts() {
     // An estimate is a share term of 32 bits and a finish term of a few thousand.
     return {QString::number(std::numeric_limits<int32_t>::min()) + toQString(kAtLimitMark)};
-}
-
-QString PlanTableModel::widestDate() const {
-    QString widest;
-    qreal widestWidth = -1;
-    const QFontMetricsF metrics(QApplication::font());
-    for (const std::string& date : turnDates_) {
-        const QString text = toQString(date);
-        if (const qreal width = metrics.horizontalAdvance(text); width > widestWidth) {
-            widest = text;
-            widestWidth = width;
-        }
-    }
-    return widest;
 }
 
 int PlanTableModel::rowCount(const QModelIndex& parent) const {

@@ -33,8 +33,6 @@ class PlanTableModel : public QAbstractTableModel {
     // width from one plan to the next.
     static QStringList widestTexts();
     static QStringList widestBoldTexts();
-    // The widest date a row's header shows.
-    QString widestDate() const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -31,6 +31,7 @@
 #include "ui/qt/plan/PlanTableModel.h"
 #include "ui/qt/shared/QtText.h"
 #include "ui/qt/shared/ShownValueAccessible.h"
+#include "ui/qt/shared/WidestText.h"
 
 namespace ombrel {
 
@@ -273,7 +274,9 @@ void PlanWindow::fitTable() {
     }
     QHeaderView& dates = *tableView_->verticalHeader();
     dates.setDefaultSectionSize(tableView_->fontMetrics().height() + 6);
-    dates.setFixedWidth(headerWidth(dates, table_->widestDate()));
+    QFont boldDates = dates.font();
+    boldDates.setBold(true);
+    dates.setFixedWidth(headerWidth(dates, widestText(program_.code.TurnDates, boldDates).text));
 }
 
 void PlanWindow::showReadout() {
