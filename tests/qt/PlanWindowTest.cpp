@@ -298,6 +298,12 @@ TEST_F(PlanWindowTest, TheKeyboardGoesEverywhereAndTheTableFollowsTheCursor) {
     EXPECT_EQ(views->currentWidget(), &table);
     press(Qt::Key_Tab);
     EXPECT_EQ(focusName(), "planCopy");
+    // After the last button the focus comes round to the tabs, as Shift+Tab reaches them.
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focusName(), "planClose");
+    press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), views->tabBar());
 }
 
 // + and - zoom into the dates about the cursor, 0 shows them all, and so do the wheel and a

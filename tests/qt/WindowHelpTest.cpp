@@ -175,6 +175,10 @@ TEST_F(WindowHelp, F1OpensTheHelpAndEscClosesIt) {
             EXPECT_TRUE(text.contains(part)) << part;
         }
         EXPECT_TRUE(text.contains(QString::fromStdString(kSampleData.string())));
+        // A screen reader names what it reads.
+        const auto* reader = help->findChild<QWidget*>("helpText");
+        ASSERT_NE(reader, nullptr);
+        EXPECT_EQ(reader->accessibleName(), "Ombrel help");
         QWidget* reading = help->focusWidget() != nullptr ? help->focusWidget() : help;
         QTest::keyClick(reading, Qt::Key_Escape);
         EXPECT_FALSE(help->isVisible());

@@ -24,6 +24,7 @@ HelpWindow::HelpWindow(QWidget& owner, const QString& dataFile)
     setObjectName(QStringLiteral("help"));
     setWindowTitle(QStringLiteral("Ombrel Help"));
     text_->setObjectName(QStringLiteral("helpText"));
+    text_->setAccessibleName(QStringLiteral("Ombrel help"));
     text_->setOpenLinks(false);
     text_->setMarkdown(source());
     // The path goes in as plain text, after the Markdown is read: a backtick, an underscore or

@@ -204,7 +204,6 @@ PlanWindow::PlanWindow(QWidget& owner, const OmbrelProgram& program, std::functi
     setTabOrder(copy_, save_);
     setTabOrder(save_, close);
 
-    setFocusProxy(chart_);
     fitTable();
     refresh();
     // As large as the chart would like and wide enough for the whole table, within the screen
