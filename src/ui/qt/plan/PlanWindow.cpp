@@ -122,6 +122,7 @@ PlanWindow::PlanWindow(QWidget& owner, const OmbrelProgram& program, std::functi
     readout_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     readout_->setAccessibleName(QStringLiteral("Finish date under the cursor"));
     message_->setObjectName(QStringLiteral("planMessage"));
+    message_->setAccessibleName(QStringLiteral("What Copy or Save did"));
     message_->setWordWrap(true);
     message_->setTextFormat(Qt::PlainText);
     message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
