@@ -7,6 +7,36 @@ namespace ombrel {
 
 namespace {
 
+// True when the segment from `a` to `b` meets `rect`.
+bool segmentMeets(const QRectF& rect, QPointF a, QPointF b) {
+    // Liang and Barsky's clipping: the part of the segment inside the rectangle, if any.
+    double enter = 0.0;
+    double leave = 1.0;
+    const double dx = b.x() - a.x();
+    const double dy = b.y() - a.y();
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {a.x() - rect.left(), rect.right() - a.x(), a.y() - rect.top(),
+                        rect.bottom() - a.y()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0) {
+                return false;
+            }
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0.0) {
+            enter = std::max(enter, t);
+        } else {
+            leave = std::min(leave, t);
+        }
+        if (enter > leave) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // What a label must keep clear of, with the room a line's pen takes.
 class Obstacles {
   public:
@@ -71,35 +101,6 @@ class Obstacles {
 };
 
 }  // namespace
-
-bool segmentMeets(const QRectF& rect, QPointF a, QPointF b) {
-    // Liang and Barsky's clipping: the part of the segment inside the rectangle, if any.
-    double enter = 0.0;
-    double leave = 1.0;
-    const double dx = b.x() - a.x();
-    const double dy = b.y() - a.y();
-    const double p[] = {-dx, dx, -dy, dy};
-    const double q[] = {a.x() - rect.left(), rect.right() - a.x(), a.y() - rect.top(),
-                        rect.bottom() - a.y()};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0.0) {
-            if (q[i] < 0.0) {
-                return false;
-            }
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0.0) {
-            enter = std::max(enter, t);
-        } else {
-            leave = std::min(leave, t);
-        }
-        if (enter > leave) {
-            return false;
-        }
-    }
-    return true;
-}
 
 int placeBestLabels(PlanChartLayout& layout, const QFontMetricsF& metrics, double line, double gap,
                     const QRectF& band) {

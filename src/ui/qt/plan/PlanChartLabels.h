@@ -16,7 +16,4 @@ namespace ombrel {
 int placeBestLabels(PlanChartLayout& layout, const QFontMetricsF& metrics, double line, double gap,
                     const QRectF& band);
 
-// True when the segment from `a` to `b` meets `rect`.
-bool segmentMeets(const QRectF& rect, QPointF a, QPointF b);
-
 }  // namespace ombrel
