@@ -1,6 +1,10 @@
 #include "ui/qt/shared/WidestText.h"
 
 #include <QFontMetricsF>
+#include <algorithm>
+#include <numeric>
+#include <optional>
+#include <vector>
 
 #include "ui/qt/shared/QtText.h"
 
@@ -8,12 +12,75 @@ namespace ombrel {
 
 namespace {
 
-template <typename Texts, typename ToQString>
-WidestText widestOf(const Texts& texts, const QFont& font, ToQString toText) {
-    const QFontMetricsF metrics(font);
+// Shaping a text costs about 2,000 instructions a character, so measuring all 541 dates took a
+// tenth of the window's start. A text of Latin letters, digits and signs is as wide as its
+// characters alone plus what the font's kerning adds to each neighbouring pair, so a long list of
+// such texts is first ranked by that sum, from each character and each pair that occurs measured
+// once, and only its front runners are shaped whole. A list outside that alphabet, or a font
+// whose front runners disagree with the ranking, is measured text by text.
+constexpr qsizetype kRankedFrom = 24;  // shorter lists are measured text by text
+constexpr std::size_t kShapedFrontRunners = 4;
+
+constexpr char16_t kFirstRanked = 0x20;
+constexpr char16_t kLastRanked = 0x7e;
+constexpr std::size_t kRankedCount = kLastRanked - kFirstRanked + 1;
+
+bool rankable(const QString& text) {
+    return std::ranges::all_of(
+        text, [](QChar c) { return c.unicode() >= kFirstRanked && c.unicode() <= kLastRanked; });
+}
+
+std::size_t rankedIndex(QChar c) {
+    return std::size_t{c.unicode()} - kFirstRanked;
+}
+
+class PairRanking {
+  public:
+    explicit PairRanking(const QFontMetricsF& metrics)
+        : metrics_(metrics),
+          singles_(kRankedCount, kUnmeasured),
+          kernings_(kRankedCount * kRankedCount, kUnmeasured) {}
+
+    // For rankable texts only.
+    double widthOf(const QString& text) {
+        double width = 0.0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            width += single(text[i]);
+            if (i + 1 < text.size()) {
+                width += kerning(text[i], text[i + 1]);
+            }
+        }
+        return width;
+    }
+
+  private:
+    static constexpr double kUnmeasured = -1.0e9;
+
+    double single(QChar c) {
+        double& advance = singles_[rankedIndex(c)];
+        if (advance == kUnmeasured) {
+            advance = metrics_.horizontalAdvance(QString(c));
+        }
+        return advance;
+    }
+
+    double kerning(QChar first, QChar second) {
+        double& kerning = kernings_[rankedIndex(first) * kRankedCount + rankedIndex(second)];
+        if (kerning == kUnmeasured) {
+            const QChar both[] = {first, second};
+            kerning = metrics_.horizontalAdvance(QString(both, 2)) - single(first) - single(second);
+        }
+        return kerning;
+    }
+
+    const QFontMetricsF& metrics_;
+    std::vector<double> singles_;
+    std::vector<double> kernings_;
+};
+
+WidestText widestByShaping(const QStringList& texts, const QFontMetricsF& metrics) {
     WidestText widest{{}, -1.0};
-    for (const auto& each : texts) {
-        const QString text = toText(each);
+    for (const QString& text : texts) {
         if (const double width = metrics.horizontalAdvance(text); width > widest.width) {
             widest = {text, width};
         }
@@ -21,14 +88,55 @@ WidestText widestOf(const Texts& texts, const QFont& font, ToQString toText) {
     return widest.width < 0 ? WidestText{} : widest;
 }
 
+// The same text as widestByShaping's (the first of the widest), or nothing when the ranking
+// cannot be trusted for these texts in this font.
+std::optional<WidestText> widestByRanking(const QStringList& texts,
+                                          const QFontMetricsF& metrics) {
+    if (texts.size() < kRankedFrom || !std::ranges::all_of(texts, rankable)) {
+        return std::nullopt;
+    }
+    PairRanking ranking(metrics);
+    std::vector<double> ranked(static_cast<std::size_t>(texts.size()));
+    std::ranges::transform(texts, ranked.begin(),
+                           [&](const QString& text) { return ranking.widthOf(text); });
+    std::vector<std::size_t> order(ranked.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    // Widest first; among equals, the list's order, as widestByShaping keeps the first.
+    std::ranges::stable_sort(order,
+                             [&](std::size_t a, std::size_t b) { return ranked[a] > ranked[b]; });
+    const std::size_t shaped = std::min(order.size(), kShapedFrontRunners);
+    for (std::size_t i = 0; i < shaped; ++i) {
+        const std::size_t index = order[i];
+        // Advances are whole 64ths of a pixel, which doubles add up exactly.
+        if (metrics.horizontalAdvance(texts[static_cast<qsizetype>(index)]) != ranked[index]) {
+            return std::nullopt;
+        }
+    }
+    const std::size_t first = order.front();
+    return WidestText{texts[static_cast<qsizetype>(first)], ranked[first]};
+}
+
 }  // namespace
 
 WidestText widestText(const QStringList& texts, const QFont& font) {
-    return widestOf(texts, font, [](const QString& text) { return text; });
+    const QFontMetricsF metrics(font);
+    if (const std::optional<WidestText> ranked = widestByRanking(texts, metrics)) {
+        return *ranked;
+    }
+    return widestByShaping(texts, metrics);
 }
 
 WidestText widestText(std::span<const std::string> texts, const QFont& font) {
-    return widestOf(texts, font, [](const std::string& text) { return toQString(text); });
+    QStringList converted;
+    converted.reserve(static_cast<qsizetype>(texts.size()));
+    for (const std::string& text : texts) {
+        converted.append(toQString(text));
+    }
+    return widestText(converted, font);
+}
+
+WidestText widestTextShapingEach(const QStringList& texts, const QFont& font) {
+    return widestByShaping(texts, QFontMetricsF(font));
 }
 
 }  // namespace ombrel

@@ -16,7 +16,12 @@ struct WidestText {
     double width = 0.0;  // its advance in the font
 };
 
+// The first of the widest texts. A long list of plain texts is ranked from its characters and
+// their pairs, and only the front runners are shaped whole (see WidestText.cpp).
 WidestText widestText(const QStringList& texts, const QFont& font);
 WidestText widestText(std::span<const std::string> texts, const QFont& font);
+
+// The same found by shaping every text, what widestText must agree with.
+WidestText widestTextShapingEach(const QStringList& texts, const QFont& font);
 
 }  // namespace ombrel
