@@ -6,6 +6,7 @@
 
 #include <qpa/qplatformnativeinterface.h>
 #include <QComboBox>
+#include <QEnterEvent>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
@@ -258,10 +259,16 @@ TEST_F(TextFittingTest, ValueLabelsAreSelectableByMouseWithoutBecomingTabStops) 
     for (const char* name : {"lblConquestScore", "lblGrowth", "lblConquest", "lblMaxScore"}) {
         SCOPED_TRACE(name);
         auto* label = widget<QLabel>(name);
+        // As the mouse comes to the label.
+        QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+        QCoreApplication::sendEvent(label, &enter);
         EXPECT_EQ(label->textInteractionFlags(), Qt::TextSelectableByMouse);
         EXPECT_FALSE(label->focusPolicy() & Qt::TabFocus);
     }
-    EXPECT_FALSE(widget<QLabel>("Label4")->textInteractionFlags() & Qt::TextSelectableByMouse);
+    auto* caption = widget<QLabel>("Label4");
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QCoreApplication::sendEvent(caption, &enter);
+    EXPECT_FALSE(caption->textInteractionFlags() & Qt::TextSelectableByMouse);
 }
 
 // After the change, the window shows what a window started under the new conditions shows:

@@ -275,10 +275,7 @@ void TextFitting::watch(QWidget* widget) {
     fitted_[widget] = Fitted{widget, widget->font(), widget->toolTip()};
     widget->installEventFilter(this);
     connect(widget, &QObject::destroyed, this, [this, widget] { fitted_.erase(widget); });
-    if (auto* label = qobject_cast<QLabel*>(widget)) {
-        // The mouse only, so that no label becomes a stop of the Tab order.
-        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         connect(edit, &QLineEdit::textChanged, this, [this, edit] { fit(edit); });
     }
     fit(widget);
@@ -342,6 +339,16 @@ bool TextFitting::overflows(const QWidget* widget) const {
 }
 
 bool TextFitting::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Enter || event->type() == QEvent::MouseButtonPress) {
+        // A value can be selected with the mouse (the mouse only, so that no label becomes a
+        // stop of the Tab order). The text control that selection needs is made when the mouse
+        // first comes, not for every label at start.
+        if (auto* label = qobject_cast<QLabel*>(watched);
+            label != nullptr && label->textInteractionFlags() != Qt::TextSelectableByMouse) {
+            label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        }
+        return false;
+    }
     if (event->type() == QEvent::Resize) {
         // A list places its edit field when it is first shown.
         fit(static_cast<QWidget*>(watched));
