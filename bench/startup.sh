@@ -3,9 +3,10 @@
 # mapped and to its first paint finished, with the processor time it used by then, and reads
 # its peak memory at the map and at the first paint, against an empty Qt window of the same
 # size (and the same window holding one label, which adds the font start-up every window with
-# text pays), running the programs in turn, round after round. Then it compares the window's
-# start on a generated data file of 32,000 games with its start on the sample file. It prints
-# the medians and their ratios.
+# text pays, and one holding the same 82 controls as Ombrel's window, plain Qt widgets with no
+# program behind them), running the programs in turn, round after round. Then it compares the
+# window's start on a generated data file of 32,000 games with its start on the sample file. It
+# prints the medians and their ratios.
 #
 #     bench/startup.sh [ROUNDS]        (default 21)
 #
@@ -69,6 +70,7 @@ run_rounds() {
 
 start_empty() { measure empty "$empty"; }
 start_label() { measure label "$empty" --label; }
+start_controls() { measure controls "$empty" --controls; }
 start_sample() { measure sample "$work/sample/ombrel"; }
 start_large() { measure large "$work/large/ombrel"; }
 
@@ -104,13 +106,15 @@ echo "Start-up on Xvfb, medians of $rounds rounds. In ms: exec -> window mapped,
 echo "paint finished, processor time used by the first paint; in MiB: peak resident memory at"
 echo "the map and at the first paint."
 echo
-run_rounds empty label sample
+run_rounds empty label controls sample
 heading
 row "empty Qt window" empty
 row "empty Qt window with one label" label
+row "Qt window with Ombrel's controls" controls
 row "ombrel, sample file" sample
 ratio "ombrel / empty window" sample empty
 ratio "ombrel / window with one label" sample label
+ratio "ombrel / window with its controls" sample controls
 
 echo
 echo "The window's start with $games games against the sample file's:"
