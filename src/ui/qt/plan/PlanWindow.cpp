@@ -82,6 +82,25 @@ int cellWidth(const QTableView& view, const QString& text, const QFont& font) {
 
 // The width a header needs to show `text` whole, in bold as it shows the current row's and
 // column's.
+// The dates' header is given the width of the widest date (fitTable), so its size hint need not
+// measure the sections, which Qt does for up to 200 of them whenever the rows change: a cursor
+// key after a Calculate paid for it.
+class DateHeader final : public QHeaderView {
+  public:
+    explicit DateHeader(QWidget* parent) : QHeaderView(Qt::Vertical, parent) {
+        // As the table's own header: a click on a date takes its row.
+        setSectionsClickable(true);
+        setHighlightSections(true);
+    }
+
+    QSize sizeHint() const override {
+        if (minimumWidth() != maximumWidth()) {
+            return QHeaderView::sizeHint();
+        }
+        return {minimumWidth(), defaultSectionSize()};
+    }
+};
+
 int headerWidth(const QHeaderView& header, const QString& text) {
     QStyleOptionHeader option;
     option.initFrom(&header);
@@ -128,6 +147,7 @@ PlanWindow::PlanWindow(QWidget& owner, const OmbrelProgram& program, std::functi
     message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     tableView_->setObjectName(QStringLiteral("planTable"));
+    tableView_->setVerticalHeader(new DateHeader(tableView_));
     tableView_->setModel(table_);
     tableView_->setSelectionMode(QAbstractItemView::SingleSelection);
     // Tab goes on to the next control: the arrows move between the cells.
