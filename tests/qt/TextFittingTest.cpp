@@ -6,13 +6,13 @@
 
 #include <qpa/qplatformnativeinterface.h>
 #include <QComboBox>
-#include <QEnterEvent>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QStyleOptionComboBox>
+#include <QTest>
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -256,18 +256,29 @@ TEST_F(TextFittingTest, ABoxBeingTypedIntoShowsWhereItsTextIsCut) {
 
 TEST_F(TextFittingTest, ValueLabelsAreSelectableByMouseWithoutBecomingTabStops) {
     start();
-    for (const char* name : {"lblConquestScore", "lblGrowth", "lblConquest", "lblMaxScore"}) {
+    model().ddTurn.userPick(400);
+    model().txtScore.setText("3000");
+    model().txtOvrGrowth.setText("0.02");
+    model().cmdCalc.click();
+    window->refresh();
+    QWidget* elsewhere = widget("Label4");
+    for (const char* name : {"lblConquestScore", "lblBaseScore", "lblConquest", "lblMaxScore"}) {
         SCOPED_TRACE(name);
         auto* label = widget<QLabel>(name);
-        // As the mouse comes to the label.
-        QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
-        QCoreApplication::sendEvent(label, &enter);
-        EXPECT_EQ(label->textInteractionFlags(), Qt::TextSelectableByMouse);
+        ASSERT_FALSE(label->text().isEmpty());
+        // A drag over the value selects it, and the selection stays when the mouse leaves.
+        QTest::mouseMove(label, QPoint(2, label->height() / 2));
+        QTest::mousePress(label, Qt::LeftButton, {}, QPoint(2, label->height() / 2));
+        QTest::mouseMove(label, QPoint(label->width() - 2, label->height() / 2));
+        QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(label->width() - 2, label->height() / 2));
+        EXPECT_EQ(label->selectedText(), label->text());
+        QTest::mouseMove(elsewhere);
+        EXPECT_EQ(label->selectedText(), label->text());
         EXPECT_FALSE(label->focusPolicy() & Qt::TabFocus);
     }
+    // A caption is not a value.
     auto* caption = widget<QLabel>("Label4");
-    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
-    QCoreApplication::sendEvent(caption, &enter);
+    QTest::mouseMove(caption);
     EXPECT_FALSE(caption->textInteractionFlags() & Qt::TextSelectableByMouse);
 }
 

@@ -29,6 +29,7 @@
 #include "ui/PlanText.h"
 #include "ui/qt/plan/PlanChart.h"
 #include "ui/qt/plan/PlanTableModel.h"
+#include "ui/qt/shared/MouseSelectableText.h"
 #include "ui/qt/shared/QtText.h"
 #include "ui/qt/shared/ShownValueAccessible.h"
 #include "ui/qt/shared/WidestText.h"
@@ -138,13 +139,13 @@ PlanWindow::PlanWindow(QWidget& owner, const OmbrelProgram& program, std::functi
     readout_->setObjectName(QStringLiteral("planReadout"));
     readout_->setWordWrap(true);
     readout_->setTextFormat(Qt::PlainText);
-    readout_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    makeSelectableByMouse(*readout_);
     readout_->setAccessibleName(QStringLiteral("Finish date under the cursor"));
     message_->setObjectName(QStringLiteral("planMessage"));
     message_->setAccessibleName(QStringLiteral("What Copy or Save did"));
     message_->setWordWrap(true);
     message_->setTextFormat(Qt::PlainText);
-    message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    makeSelectableByMouse(*message_);
 
     tableView_->setObjectName(QStringLiteral("planTable"));
     tableView_->setVerticalHeader(new DateHeader(tableView_));

@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/qt/shared/MouseSelectableText.h"
+
 namespace ombrel {
 
 namespace {
@@ -275,7 +277,9 @@ void TextFitting::watch(QWidget* widget) {
     fitted_[widget] = Fitted{widget, widget->font(), widget->toolTip()};
     widget->installEventFilter(this);
     connect(widget, &QObject::destroyed, this, [this, widget] { fitted_.erase(widget); });
-    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        makeSelectableByMouse(*label);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         connect(edit, &QLineEdit::textChanged, this, [this, edit] { fit(edit); });
     }
     fit(widget);
@@ -339,16 +343,6 @@ bool TextFitting::overflows(const QWidget* widget) const {
 }
 
 bool TextFitting::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Enter || event->type() == QEvent::MouseButtonPress) {
-        // A value can be selected with the mouse (the mouse only, so that no label becomes a
-        // stop of the Tab order). The text control that selection needs is made when the mouse
-        // first comes, not for every label at start.
-        if (auto* label = qobject_cast<QLabel*>(watched);
-            label != nullptr && label->textInteractionFlags() != Qt::TextSelectableByMouse) {
-            label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        }
-        return false;
-    }
     if (event->type() == QEvent::Resize) {
         // A list places its edit field when it is first shown.
         fit(static_cast<QWidget*>(watched));
