@@ -31,18 +31,12 @@ QString resolvedFamily(const QFont& font) {
 
 QFont windowFont() {
     // Asking for a missing family silently gives fontconfig's choice, so ask the font database
-    // which families the system really has (cheaper than resolving a font for each candidate).
-    const std::string_view designFamily = windowSpec().fontFamily;
-    const QString candidates[] = {
-        toQString(designFamily),
-        QString::fromLatin1(kFallbackFontFamily),
-    };
-    for (const QString& family : candidates) {
-        if (QFontDatabase::hasFamily(family)) {
-            return designSizedFont(family);
-        }
-    }
-    return designSizedFont(candidates[1]);
+    // whether the system really has the design's family (cheaper than resolving a font). Without
+    // it, the fallback is asked for, and where that is missing too, what the system gives for it.
+    const QString design = toQString(windowSpec().fontFamily);
+    return designSizedFont(QFontDatabase::hasFamily(design)
+                               ? design
+                               : QString::fromLatin1(kFallbackFontFamily));
 }
 
 }  // namespace ombrel
