@@ -30,8 +30,7 @@ QRect pixels(const ombrel::TwipRect& rect) {
     const auto toPixels = [](int twips) {
         return (twips + ombrel::kTwipsPerPixel / 2) / ombrel::kTwipsPerPixel;
     };
-    return {toPixels(rect.left), toPixels(rect.top), toPixels(rect.width),
-            toPixels(rect.height)};
+    return {toPixels(rect.left), toPixels(rect.top), toPixels(rect.width), toPixels(rect.height)};
 }
 
 void addControls(QWidget& window) {
@@ -51,8 +50,8 @@ void addControls(QWidget& window) {
             if ((control.kind == ControlKind::Frame) != framePass) {
                 continue;
             }
-            QWidget* parent = control.container.empty() ? &window
-                                                        : frames.value(text(control.container));
+            QWidget* parent =
+                control.container.empty() ? &window : frames.value(text(control.container));
             QWidget* widget = nullptr;
             switch (control.kind) {
                 case ControlKind::Label: {

@@ -270,7 +270,8 @@ TEST_F(TextFittingTest, ValueLabelsAreSelectableByMouseWithoutBecomingTabStops) 
         QTest::mouseMove(label, QPoint(2, label->height() / 2));
         QTest::mousePress(label, Qt::LeftButton, {}, QPoint(2, label->height() / 2));
         QTest::mouseMove(label, QPoint(label->width() - 2, label->height() / 2));
-        QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(label->width() - 2, label->height() / 2));
+        QTest::mouseRelease(label, Qt::LeftButton, {},
+                            QPoint(label->width() - 2, label->height() / 2));
         EXPECT_EQ(label->selectedText(), label->text());
         QTest::mouseMove(elsewhere);
         EXPECT_EQ(label->selectedText(), label->text());

@@ -25,15 +25,16 @@ QStringList turnDates() {
 void expectSameAsShapingEach(const QStringList& texts, const QFont& font) {
     const WidestText ranked = widestText(texts, font);
     const WidestText shaped = widestTextShapingEach(texts, font);
-    EXPECT_EQ(ranked.text.toStdString(), shaped.text.toStdString()) << font.toString().toStdString();
+    EXPECT_EQ(ranked.text.toStdString(), shaped.text.toStdString())
+        << font.toString().toStdString();
     EXPECT_EQ(ranked.width, shaped.width) << font.toString().toStdString();
 }
 
 TEST(WidestTextTest, TheDatesInEveryFontSizeAndWeight) {
     const QStringList dates = turnDates();
     int families = 0;
-    for (const char* family :
-         {"Liberation Sans", "DejaVu Sans", "DejaVu Serif", "Liberation Serif", "DejaVu Sans Mono"}) {
+    for (const char* family : {"Liberation Sans", "DejaVu Sans", "DejaVu Serif", "Liberation Serif",
+                               "DejaVu Sans Mono"}) {
         if (!QFontDatabase::hasFamily(QString::fromLatin1(family))) {
             continue;
         }
@@ -53,8 +54,9 @@ TEST(WidestTextTest, TheDatesInEveryFontSizeAndWeight) {
 TEST(WidestTextTest, KernedPairsAndTextsOutsideTheRankedAlphabet) {
     // Pairs that kerning draws together, so the widest by characters alone is not the widest.
     QStringList kerned;
-    for (const char* text : {"AVAVAVAV", "WAWAWAWA", "ToToToTo", "LTLTLTLT", "TyTyTyTy", "MMMMMMM",
-                             "HHHHHHHH", "AVWAToLT", "VAVAVAVA", "YoYoYoYo", "P.P.P.P.", "F,F,F,F,"}) {
+    for (const char* text :
+         {"AVAVAVAV", "WAWAWAWA", "ToToToTo", "LTLTLTLT", "TyTyTyTy", "MMMMMMM", "HHHHHHHH",
+          "AVWAToLT", "VAVAVAVA", "YoYoYoYo", "P.P.P.P.", "F,F,F,F,"}) {
         kerned.append(QString::fromLatin1(text));
         kerned.append(QString::fromLatin1(text).toLower());
     }

@@ -34,9 +34,8 @@ QFont windowFont() {
     // whether the system really has the design's family (cheaper than resolving a font). Without
     // it, the fallback is asked for, and where that is missing too, what the system gives for it.
     const QString design = toQString(windowSpec().fontFamily);
-    return designSizedFont(QFontDatabase::hasFamily(design)
-                               ? design
-                               : QString::fromLatin1(kFallbackFontFamily));
+    return designSizedFont(
+        QFontDatabase::hasFamily(design) ? design : QString::fromLatin1(kFallbackFontFamily));
 }
 
 }  // namespace ombrel

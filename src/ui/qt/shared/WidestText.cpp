@@ -2,6 +2,8 @@
 
 #include <QFontMetricsF>
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <numeric>
 #include <optional>
 #include <vector>
@@ -34,14 +36,23 @@ std::size_t rankedIndex(QChar c) {
     return std::size_t{c.unicode()} - kFirstRanked;
 }
 
+// Measures each character and each pair once. The texts must be rankable.
 class PairRanking {
   public:
-    explicit PairRanking(const QFontMetricsF& metrics)
-        : metrics_(metrics),
-          singles_(kRankedCount, kUnmeasured),
-          kernings_(kRankedCount * kRankedCount, kUnmeasured) {}
+    PairRanking(const QStringList& texts, const QFontMetricsF& metrics) : metrics_(metrics) {
+        slots_.fill(kNoSlot);
+        std::size_t count = 0;
+        for (const QString& text : texts) {
+            for (const QChar c : text) {
+                if (std::uint8_t& slot = slots_[rankedIndex(c)]; slot == kNoSlot) {
+                    slot = static_cast<std::uint8_t>(count++);
+                }
+            }
+        }
+        singles_.assign(count, kUnmeasured);
+        kernings_.assign(count * count, kUnmeasured);
+    }
 
-    // For rankable texts only.
     double widthOf(const QString& text) {
         double width = 0.0;
         for (qsizetype i = 0; i < text.size(); ++i) {
@@ -54,10 +65,13 @@ class PairRanking {
     }
 
   private:
+    static constexpr std::uint8_t kNoSlot = 0xff;  // more than the 95 characters ranked
     static constexpr double kUnmeasured = -1.0e9;
 
+    std::size_t slot(QChar c) const { return slots_[rankedIndex(c)]; }
+
     double single(QChar c) {
-        double& advance = singles_[rankedIndex(c)];
+        double& advance = singles_[slot(c)];
         if (advance == kUnmeasured) {
             advance = metrics_.horizontalAdvance(QString(c));
         }
@@ -65,7 +79,7 @@ class PairRanking {
     }
 
     double kerning(QChar first, QChar second) {
-        double& kerning = kernings_[rankedIndex(first) * kRankedCount + rankedIndex(second)];
+        double& kerning = kernings_[slot(first) * singles_.size() + slot(second)];
         if (kerning == kUnmeasured) {
             const QChar both[] = {first, second};
             kerning = metrics_.horizontalAdvance(QString(both, 2)) - single(first) - single(second);
@@ -74,6 +88,7 @@ class PairRanking {
     }
 
     const QFontMetricsF& metrics_;
+    std::array<std::uint8_t, kRankedCount> slots_{};
     std::vector<double> singles_;
     std::vector<double> kernings_;
 };
@@ -90,21 +105,22 @@ WidestText widestByShaping(const QStringList& texts, const QFontMetricsF& metric
 
 // The same text as widestByShaping's (the first of the widest), or nothing when the ranking
 // cannot be trusted for these texts in this font.
-std::optional<WidestText> widestByRanking(const QStringList& texts,
-                                          const QFontMetricsF& metrics) {
+std::optional<WidestText> widestByRanking(const QStringList& texts, const QFontMetricsF& metrics) {
     if (texts.size() < kRankedFrom || !std::ranges::all_of(texts, rankable)) {
         return std::nullopt;
     }
-    PairRanking ranking(metrics);
+    PairRanking ranking(texts, metrics);
     std::vector<double> ranked(static_cast<std::size_t>(texts.size()));
     std::ranges::transform(texts, ranked.begin(),
                            [&](const QString& text) { return ranking.widthOf(text); });
     std::vector<std::size_t> order(ranked.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     // Widest first; among equals, the list's order, as widestByShaping keeps the first.
-    std::ranges::stable_sort(order,
-                             [&](std::size_t a, std::size_t b) { return ranked[a] > ranked[b]; });
     const std::size_t shaped = std::min(order.size(), kShapedFrontRunners);
+    std::ranges::partial_sort(order, order.begin() + static_cast<std::ptrdiff_t>(shaped),
+                              [&](std::size_t a, std::size_t b) {
+                                  return ranked[a] > ranked[b] || (ranked[a] == ranked[b] && a < b);
+                              });
     for (std::size_t i = 0; i < shaped; ++i) {
         const std::size_t index = order[i];
         // Advances are whole 64ths of a pixel, which doubles add up exactly.
