@@ -29,7 +29,6 @@
 #include "ui/PlanText.h"
 #include "ui/qt/plan/PlanChart.h"
 #include "ui/qt/plan/PlanTableModel.h"
-#include "ui/qt/shared/MouseSelectableText.h"
 #include "ui/qt/shared/QtText.h"
 #include "ui/qt/shared/ShownValueAccessible.h"
 #include "ui/qt/shared/WidestText.h"
@@ -81,8 +80,6 @@ int cellWidth(const QTableView& view, const QString& text, const QFont& font) {
            grid;
 }
 
-// The width a header needs to show `text` whole, in bold as it shows the current row's and
-// column's.
 // The dates' header is given the width of the widest date (fitTable), so its size hint need not
 // measure the sections, which Qt does for up to 200 of them whenever the rows change: a cursor
 // key after a Calculate paid for it.
@@ -102,6 +99,8 @@ class DateHeader final : public QHeaderView {
     }
 };
 
+// The width a header needs to show `text` whole, in bold as it shows the current row's and
+// column's.
 int headerWidth(const QHeaderView& header, const QString& text) {
     QStyleOptionHeader option;
     option.initFrom(&header);
@@ -139,13 +138,13 @@ PlanWindow::PlanWindow(QWidget& owner, const OmbrelProgram& program, std::functi
     readout_->setObjectName(QStringLiteral("planReadout"));
     readout_->setWordWrap(true);
     readout_->setTextFormat(Qt::PlainText);
-    makeSelectableByMouse(*readout_);
+    readout_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     readout_->setAccessibleName(QStringLiteral("Finish date under the cursor"));
     message_->setObjectName(QStringLiteral("planMessage"));
     message_->setAccessibleName(QStringLiteral("What Copy or Save did"));
     message_->setWordWrap(true);
     message_->setTextFormat(Qt::PlainText);
-    makeSelectableByMouse(*message_);
+    message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     tableView_->setObjectName(QStringLiteral("planTable"));
     tableView_->setVerticalHeader(new DateHeader(tableView_));

@@ -17,8 +17,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/qt/shared/MouseSelectableText.h"
-
 namespace ombrel {
 
 namespace {
@@ -278,7 +276,11 @@ void TextFitting::watch(QWidget* widget) {
     widget->installEventFilter(this);
     connect(widget, &QObject::destroyed, this, [this, widget] { fitted_.erase(widget); });
     if (auto* label = qobject_cast<QLabel*>(widget)) {
-        makeSelectableByMouse(*label);
+        // The mouse only, so that no label becomes a stop of the Tab order. (The text control
+        // this makes must be there from the start: Qt draws a label's text through it, a pixel
+        // higher than without it on Windows, so making it only when the mouse comes would move
+        // the text under the mouse.)
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         connect(edit, &QLineEdit::textChanged, this, [this, edit] { fit(edit); });
     }
