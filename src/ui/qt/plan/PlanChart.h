@@ -127,9 +127,8 @@ class PlanChart : public QWidget {
     mutable std::optional<std::pair<QFont, double>> widestDate_;  // in that font
     // A drag across the dates: where it began and where the pointer is now, in x.
     std::optional<std::pair<double, double>> drag_;
-    int wheelAngle_ = 0;
-    QString spoken_;  // the value a screen reader was last told  // the wheel's turn not yet acted
-                      // on, in eighths of a degree
+    int wheelAngle_ = 0;  // the wheel's turn not yet acted on, in eighths of a degree
+    QString spoken_;      // the value a screen reader was last told
 };
 
 }  // namespace ombrel
