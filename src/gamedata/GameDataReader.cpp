@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "estimate/NumberText.h"
+#include "gamedata/DelimiterSearch.h"
 #include "gamedata/LineReader.h"
 #include "gamedata/TextEncoding.h"
 #include "platform/RegularFile.h"
@@ -100,28 +101,6 @@ struct Field {
 
 bool isSpaceOrTab(char c) {
     return c == ' ' || c == '\t';
-}
-
-// Where each of `delimiters` lies in `line`, each searched from just after the one before, or
-// false when one is missing. When every delimiter of a record is there, these are the places
-// the field rules find, one field after the other, so such a record (the usual one) is taken
-// in one pass over its lines; any other record is taken field by field by the rules.
-template <std::size_t N>
-[[gnu::always_inline]] inline bool findInTurn(std::string_view line, const char (&delimiters)[N],
-                                              std::array<std::size_t, N>& at) {
-    const char* const begin = line.data();
-    const char* const end = begin + line.size();
-    const char* from = begin;
-    for (std::size_t k = 0; k < N; ++k) {
-        const auto* found = static_cast<const char*>(
-            std::memchr(from, delimiters[k], static_cast<std::size_t>(end - from)));
-        if (found == nullptr) {
-            return false;
-        }
-        at[k] = static_cast<std::size_t>(found - begin);
-        from = found + 1;
-    }
-    return true;
 }
 
 // "07" gives "VRAL07"; any other length gives "VRAX" and the last two characters. Characters
@@ -268,14 +247,19 @@ class Parser {
   private:
     std::expected<Record, GameDataError> takeRecord(const RecordLine& game,
                                                     const RecordLine& date) const {
+        // When every delimiter of a record is there, these are the places the field rules find,
+        // one field after the other, so such a record (the usual one) is taken in one pass over
+        // each of its lines; any other record is taken field by field by the rules.
         // The name, the two numbers, the four texts; "[", the five commas and "]".
-        static constexpr char kGameDelimiters[] = {'"', '"', ':', ',', ':', ',', '"',
+        static constexpr char kGameCharacters[] = {'"', '"', ':', ',', ':', ',', '"',
                                                    '"', '"', '"', '"', '"', '"', '"'};
-        static constexpr char kDateDelimiters[] = {'[', ',', ',', ',', ',', ',', ']'};
+        static constexpr char kDateCharacters[] = {'[', ',', ',', ',', ',', ',', ']'};
+        static constexpr DelimiterSequence kGameDelimiters(kGameCharacters);
+        static constexpr DelimiterSequence kDateDelimiters(kDateCharacters);
         const std::string_view line = game.text();
         const std::string_view years = date.text();
-        std::array<std::size_t, std::size(kGameDelimiters)> g;
-        std::array<std::size_t, std::size(kDateDelimiters)> d;
+        std::array<std::size_t, kGameDelimiters.size()> g;
+        std::array<std::size_t, kDateDelimiters.size()> d;
         if (!findInTurn(line, kGameDelimiters, g) || !findInTurn(years, kDateDelimiters, d)) {
             return takeRecordByTheRules(game, date);
         }

@@ -1,0 +1,145 @@
+#pragma once
+// Finds the delimiters of a line in turn: each the first of its character after the one before.
+//
+// The reader's usual records are taken this way, so this runs for every line of a file. Where
+// SSE2 is at hand (every x86-64 target), the line is passed over once, 16 bytes at a time, and
+// the bytes that are any of the delimiters' characters are visited in order: the first of them
+// that is the next delimiter wanted is that delimiter, which is what searching for each in turn
+// finds. Elsewhere, and for lines shorter than one block, each delimiter is searched for.
+
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace ombrel {
+
+// A sequence of delimiters of at most three different characters.
+template <std::size_t N>
+class DelimiterSequence {
+  public:
+    consteval explicit DelimiterSequence(const char (&delimiters)[N]) {
+        for (std::size_t k = 0; k < N; ++k) {
+            delimiters_[k] = delimiters[k];
+            bool known = false;
+            for (std::size_t j = 0; j < characterCount_; ++j) {
+                known = known || characters_[j] == delimiters[k];
+            }
+            if (!known) {
+                if (characterCount_ == characters_.size()) {
+                    throw "a delimiter sequence has at most three different characters";
+                }
+                characters_[characterCount_++] = delimiters[k];
+            }
+        }
+        for (std::size_t j = characterCount_; j < characters_.size(); ++j) {
+            characters_[j] = characters_[0];
+        }
+    }
+
+    static constexpr std::size_t size() { return N; }
+    char operator[](std::size_t k) const { return delimiters_[k]; }
+    // The different characters; when fewer than three, the first fills the rest.
+    const std::array<char, 3>& characters() const { return characters_; }
+
+  private:
+    std::array<char, N> delimiters_{};
+    std::array<char, 3> characters_{};
+    std::size_t characterCount_ = 0;
+};
+
+namespace delimiter_search {
+
+// Each delimiter searched for from just after the one before.
+template <std::size_t N>
+[[gnu::always_inline]] inline bool bySearching(std::string_view line,
+                                               const DelimiterSequence<N>& delimiters,
+                                               std::array<std::size_t, N>& at) {
+    const char* const begin = line.data();
+    const char* const end = begin + line.size();
+    const char* from = begin;
+    for (std::size_t k = 0; k < N; ++k) {
+        const auto* found = static_cast<const char*>(
+            std::memchr(from, delimiters[k], static_cast<std::size_t>(end - from)));
+        if (found == nullptr) {
+            return false;
+        }
+        at[k] = static_cast<std::size_t>(found - begin);
+        from = found + 1;
+    }
+    return true;
+}
+
+#if defined(__SSE2__)
+// One pass over a line of at least 16 bytes. The last block is the line's last 16 bytes, which
+// may overlap the block before: its bytes already visited are left out.
+template <std::size_t N>
+[[gnu::always_inline]] inline bool byBlocks(std::string_view line,
+                                            const DelimiterSequence<N>& delimiters,
+                                            std::array<std::size_t, N>& at) {
+    const char* const data = line.data();
+    const std::size_t size = line.size();
+    const __m128i first = _mm_set1_epi8(delimiters.characters()[0]);
+    const __m128i second = _mm_set1_epi8(delimiters.characters()[1]);
+    const __m128i third = _mm_set1_epi8(delimiters.characters()[2]);
+    // The bytes of the block at `block` that are one of the delimiters' characters, one bit each.
+    const auto candidatesAt = [&](std::size_t block) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + block));
+        const __m128i any = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(bytes, first), _mm_cmpeq_epi8(bytes, second)),
+            _mm_cmpeq_epi8(bytes, third));
+        return static_cast<std::uint32_t>(_mm_movemask_epi8(any));
+    };
+    std::size_t k = 0;
+    std::size_t block = 0;
+    std::uint32_t candidates = candidatesAt(0);
+    for (;;) {
+        while (candidates != 0) {
+            const std::size_t position =
+                block + static_cast<std::size_t>(std::countr_zero(candidates));
+            candidates &= candidates - 1;
+            if (data[position] == delimiters[k]) {
+                at[k] = position;
+                if (++k == N) {
+                    return true;
+                }
+            }
+        }
+        const std::size_t visited = block + 16;
+        if (visited == size) {
+            return false;
+        }
+        if (size - visited >= 16) {
+            block = visited;
+            candidates = candidatesAt(block);
+        } else {
+            block = size - 16;
+            candidates = candidatesAt(block) & (~0u << (visited - block));
+        }
+    }
+}
+#endif
+
+}  // namespace delimiter_search
+
+// Where each delimiter lies in `line`, each the first of its character after the one before
+// (the first from the line's start), or false when one is missing; `at` is then unspecified.
+template <std::size_t N>
+[[gnu::always_inline]] inline bool findInTurn(std::string_view line,
+                                              const DelimiterSequence<N>& delimiters,
+                                              std::array<std::size_t, N>& at) {
+#if defined(__SSE2__)
+    if (line.size() >= 16) {
+        return delimiter_search::byBlocks(line, delimiters, at);
+    }
+#endif
+    return delimiter_search::bySearching(line, delimiters, at);
+}
+
+}  // namespace ombrel
