@@ -263,15 +263,16 @@ class Parser {
         if (!findInTurn(line, kGameDelimiters, g) || !findInTurn(years, kDateDelimiters, d)) {
             return takeRecordByTheRules(game, date);
         }
+        // The text between two delimiters found in `text`, so in range.
         const auto between = [](std::string_view text, std::size_t open, std::size_t close) {
-            return text.substr(open + 1, close - open - 1);
+            return std::string_view(text.data() + open + 1, close - open - 1);
         };
-        const auto maxScore = readNumber(game, "the maximum score", between(line, g[2], g[3]));
+        const auto maxScore = takeFoundNumber(game, "the maximum score", between(line, g[2], g[3]));
         if (!maxScore) {
             return Failure(maxScore.error());
         }
         const auto yearPoints =
-            readNumber(game, "the year-points figure", between(line, g[4], g[5]));
+            takeFoundNumber(game, "the year-points figure", between(line, g[4], g[5]));
         if (!yearPoints) {
             return Failure(yearPoints.error());
         }
@@ -370,6 +371,16 @@ class Parser {
         }
         next = text.closeAt + 1;
         return readNumber(line, field, text.text);
+    }
+
+    // A number field found in a usual record: most are plain, which is read here without the
+    // call and the error's room that readNumber takes.
+    [[gnu::always_inline]] std::expected<int16_t, GameDataError> takeFoundNumber(
+        const RecordLine& line, std::string_view field, std::string_view text) const {
+        if (const auto plain = plainInt16(text)) {
+            return *plain;
+        }
+        return readNumber(line, field, text);
     }
 
     // The number field's text as a 16-bit whole number.
