@@ -21,14 +21,15 @@ constexpr std::size_t kTextBlockSize = 64 * 1024;
 [[gnu::always_inline]] inline void copyPiece(char* out, std::string_view piece) {
     const char* in = piece.data();
     const std::size_t n = piece.size();
-    if (n >= 16) {
+    // Years and the usual names first: four to seven bytes.
+    if (n - 4 < 4) {
+        std::memcpy(out, in, 4);
+        std::memcpy(out + n - 4, in + n - 4, 4);
+    } else if (n >= 16) {
         std::memcpy(out, in, n);
     } else if (n >= 8) {
         std::memcpy(out, in, 8);
         std::memcpy(out + n - 8, in + n - 8, 8);
-    } else if (n >= 4) {
-        std::memcpy(out, in, 4);
-        std::memcpy(out + n - 4, in + n - 4, 4);
     } else if (n >= 2) {
         std::memcpy(out, in, 2);
         std::memcpy(out + n - 2, in + n - 2, 2);
