@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -44,9 +45,17 @@ class DelimiterSequence {
     }
 
     static constexpr std::size_t size() { return N; }
-    char operator[](std::size_t k) const { return delimiters_[k]; }
+    constexpr char operator[](std::size_t k) const { return delimiters_[k]; }
     // The different characters; when fewer than three, the first fills the rest.
-    const std::array<char, 3>& characters() const { return characters_; }
+    constexpr const std::array<char, 3>& characters() const { return characters_; }
+    // Which of characters() delimiter k is.
+    constexpr std::size_t characterOf(std::size_t k) const {
+        std::size_t j = 0;
+        while (characters_[j] != delimiters_[k]) {
+            ++j;
+        }
+        return j;
+    }
 
   private:
     std::array<char, N> delimiters_{};
@@ -77,69 +86,78 @@ template <std::size_t N>
 }
 
 #if defined(__SSE2__)
-// One pass over a line of at least 16 bytes. The last block is the line's last 16 bytes, which
-// may overlap the block before: its bytes already visited are left out.
-template <std::size_t N>
+// One pass over a line of at least 16 bytes, one block of 16 bytes after the other, with a mask
+// of each delimiter character's bytes in the block. The steps for the delimiters are laid out
+// one after the other when compiled, each looking for its own character, so that a delimiter
+// costs a few instructions. The last block is the line's last 16 bytes, which may overlap the
+// block before: its bytes already visited are left out.
+template <const auto& Delimiters>
 [[gnu::always_inline]] inline bool byBlocks(std::string_view line,
-                                            const DelimiterSequence<N>& delimiters,
-                                            std::array<std::size_t, N>& at) {
+                                            std::array<std::size_t, Delimiters.size()>& at) {
     const char* const data = line.data();
     const std::size_t size = line.size();
-    const __m128i first = _mm_set1_epi8(delimiters.characters()[0]);
-    const __m128i second = _mm_set1_epi8(delimiters.characters()[1]);
-    const __m128i third = _mm_set1_epi8(delimiters.characters()[2]);
-    // The bytes of the block at `block` that are one of the delimiters' characters, one bit each.
-    const auto candidatesAt = [&](std::size_t block) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + block));
-        const __m128i any = _mm_or_si128(
-            _mm_or_si128(_mm_cmpeq_epi8(bytes, first), _mm_cmpeq_epi8(bytes, second)),
-            _mm_cmpeq_epi8(bytes, third));
-        return static_cast<std::uint32_t>(_mm_movemask_epi8(any));
-    };
-    std::size_t k = 0;
+    const __m128i first = _mm_set1_epi8(Delimiters.characters()[0]);
+    const __m128i second = _mm_set1_epi8(Delimiters.characters()[1]);
+    const __m128i third = _mm_set1_epi8(Delimiters.characters()[2]);
     std::size_t block = 0;
-    std::uint32_t candidates = candidatesAt(0);
-    for (;;) {
-        while (candidates != 0) {
-            const std::size_t position =
-                block + static_cast<std::size_t>(std::countr_zero(candidates));
-            candidates &= candidates - 1;
-            if (data[position] == delimiters[k]) {
-                at[k] = position;
-                if (++k == N) {
-                    return true;
-                }
-            }
-        }
+    std::array<std::uint32_t, 3> masks{};
+    std::uint32_t ahead = ~0u;  // the bytes of the block after the last delimiter found
+    const auto load = [&] {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + block));
+        masks[0] = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, first)));
+        masks[1] = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, second)));
+        masks[2] = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, third)));
+    };
+    // To the next block, false at the line's end.
+    const auto advance = [&] {
         const std::size_t visited = block + 16;
         if (visited == size) {
             return false;
         }
         if (size - visited >= 16) {
             block = visited;
-            candidates = candidatesAt(block);
+            ahead = ~0u;
         } else {
             block = size - 16;
-            candidates = candidatesAt(block) & (~0u << (visited - block));
+            ahead = ~0u << (visited - block);
         }
-    }
+        load();
+        return true;
+    };
+    const auto take = [&]<std::size_t K>() {
+        constexpr std::size_t kCharacter = Delimiters.characterOf(K);
+        std::uint32_t found;
+        while ((found = masks[kCharacter] & ahead) == 0) {
+            if (!advance()) {
+                return false;
+            }
+        }
+        const int bit = std::countr_zero(found);
+        at[K] = block + static_cast<std::size_t>(bit);
+        ahead = ~0u << (bit + 1);
+        return true;
+    };
+    load();
+    return [&]<std::size_t... K>(std::index_sequence<K...>) {
+        return (take.template operator()<K>() && ...);
+    }(std::make_index_sequence<Delimiters.size()>());
 }
 #endif
 
 }  // namespace delimiter_search
 
-// Where each delimiter lies in `line`, each the first of its character after the one before
-// (the first from the line's start), or false when one is missing; `at` is then unspecified.
-template <std::size_t N>
+// Where each of `Delimiters` (a DelimiterSequence) lies in `line`, each the first of its
+// character after the one before (the first from the line's start), or false when one is
+// missing; `at` is then unspecified.
+template <const auto& Delimiters>
 [[gnu::always_inline]] inline bool findInTurn(std::string_view line,
-                                              const DelimiterSequence<N>& delimiters,
-                                              std::array<std::size_t, N>& at) {
+                                              std::array<std::size_t, Delimiters.size()>& at) {
 #if defined(__SSE2__)
     if (line.size() >= 16) {
-        return delimiter_search::byBlocks(line, delimiters, at);
+        return delimiter_search::byBlocks<Delimiters>(line, at);
     }
 #endif
-    return delimiter_search::bySearching(line, delimiters, at);
+    return delimiter_search::bySearching(line, Delimiters, at);
 }
 
 }  // namespace ombrel

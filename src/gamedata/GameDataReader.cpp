@@ -108,7 +108,7 @@ bool isSpaceOrTab(char c) {
 // They are kept in UTF-8, decoded by the whole field's encoding.
 class NameRule {
   public:
-    explicit NameRule(std::string_view field) {
+    [[gnu::always_inline]] explicit NameRule(std::string_view field) {
         if (field.size() == 2 && static_cast<unsigned char>(field[0]) < 0x80 &&
             static_cast<unsigned char>(field[1]) < 0x80) {
             // The usual name, two ASCII characters, is its own display form.
@@ -245,7 +245,7 @@ class Parser {
     }
 
   private:
-    std::expected<Record, GameDataError> takeRecord(const RecordLine& game,
+    [[gnu::always_inline]] std::expected<Record, GameDataError> takeRecord(const RecordLine& game,
                                                     const RecordLine& date) const {
         // When every delimiter of a record is there, these are the places the field rules find,
         // one field after the other, so such a record (the usual one) is taken in one pass over
@@ -260,7 +260,7 @@ class Parser {
         const std::string_view years = date.text();
         std::array<std::size_t, kGameDelimiters.size()> g;
         std::array<std::size_t, kDateDelimiters.size()> d;
-        if (!findInTurn(line, kGameDelimiters, g) || !findInTurn(years, kDateDelimiters, d)) {
+        if (!findInTurn<kGameDelimiters>(line, g) || !findInTurn<kDateDelimiters>(years, d)) {
             return takeRecordByTheRules(game, date);
         }
         // The text between two delimiters found in `text`, so in range.
@@ -283,8 +283,19 @@ class Parser {
                       {between(line, g[6], g[7]), between(line, g[8], g[9]),
                        between(line, g[10], g[11]), between(line, g[12], g[13])},
                       {}};
+#pragma GCC unroll 6
         for (std::size_t i = 0; i < record.years.size(); ++i) {
-            record.years[i] = trimmed(between(years, d[i], d[i + 1]), isSpace);
+            // The year without the spaces around it; the closing delimiter, no space, ends the
+            // first loop.
+            const char* begin = years.data() + d[i] + 1;
+            const char* end = years.data() + d[i + 1];
+            while (*begin == ' ') {
+                ++begin;
+            }
+            while (end != begin && end[-1] == ' ') {
+                --end;
+            }
+            record.years[i] = std::string_view(begin, static_cast<std::size_t>(end - begin));
         }
         return record;
     }

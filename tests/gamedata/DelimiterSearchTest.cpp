@@ -33,13 +33,12 @@ std::optional<std::array<std::size_t, N>> searchedInTurn(const std::string& line
 }
 
 // The line in a heap block of its own size, so that the sanitizers see any read past its end.
-template <std::size_t N>
-std::optional<std::array<std::size_t, N>> found(const std::string& line,
-                                                const DelimiterSequence<N>& delimiters) {
+template <const auto& Delimiters>
+std::optional<std::array<std::size_t, Delimiters.size()>> found(const std::string& line) {
     const auto copy = std::make_unique<char[]>(line.size() + (line.empty() ? 1 : 0));
     line.copy(copy.get(), line.size());
-    std::array<std::size_t, N> at{};
-    if (!findInTurn(std::string_view(copy.get(), line.size()), delimiters, at)) {
+    std::array<std::size_t, Delimiters.size()> at{};
+    if (!findInTurn<Delimiters>(std::string_view(copy.get(), line.size()), at)) {
         return std::nullopt;
     }
     return at;
@@ -65,7 +64,7 @@ TEST(DelimiterSearchTest, FindsWhatSearchingInTurnFinds) {
     };
     for (const std::string& line : cases) {
         SCOPED_TRACE(line);
-        EXPECT_EQ(found(line, kGame), searchedInTurn(line, kGame));
+        EXPECT_EQ(found<kGame>(line), searchedInTurn(line, kGame));
     }
 }
 
@@ -84,12 +83,12 @@ TEST(DelimiterSearchTest, AgreesWithSearchingOnRandomLinesOfEveryLength) {
             }
             const auto expected = searchedInTurn(line, kGame);
             complete += expected.has_value() ? 1 : 0;
-            ASSERT_EQ(found(line, kGame), expected) << line;
+            ASSERT_EQ(found<kGame>(line), expected) << line;
             std::string pair = line;
             for (char& c : pair) {
                 c = c == '"' ? '[' : c == ':' ? ']' : c;
             }
-            ASSERT_EQ(found(pair, kPair), searchedInTurn(pair, kPair)) << pair;
+            ASSERT_EQ(found<kPair>(pair), searchedInTurn(pair, kPair)) << pair;
         }
     }
     EXPECT_GT(complete, 1000);  // the lines exercised the finding, not only the refusing
