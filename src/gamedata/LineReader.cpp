@@ -51,10 +51,6 @@ std::expected<std::optional<Line>, LineFault> LineReader::nextAfterRefills() {
     }
 }
 
-std::string_view LineReader::text(const Line& line) const {
-    return {buffer_.get() + (line.offset - bufferOffset_), line.length};
-}
-
 bool LineReader::refill() {
     // Drop what lies before the line returned last.
     if (keepFrom_ > 0) {

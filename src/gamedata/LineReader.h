@@ -61,7 +61,9 @@ class LineReader {
 
     // The text of one of the last two lines that next() returned, without its line end. Valid
     // until next() is called again.
-    std::string_view text(const Line& line) const;
+    std::string_view text(const Line& line) const {
+        return {buffer_.get() + (line.offset - bufferOffset_), line.length};
+    }
 
   private:
     // next() for any line: one whose end is not read yet, the last line, a line too long.
