@@ -118,7 +118,17 @@ class GameTable {
 
   private:
     // Room for `bytes` more bytes of texts, in the current block or a new one.
-    char* textRoom(std::size_t bytes);
+    char* textRoom(std::size_t bytes) {
+        if (bytes > textRoomLeft_) {
+            newTextBlock(bytes);
+        }
+        char* room = textFree_;
+        textFree_ += bytes;
+        textRoomLeft_ -= bytes;
+        return room;
+    }
+    // Starts a block of at least `bytes` bytes.
+    void newTextBlock(std::size_t bytes);
 
     std::vector<GameRow> records_;
     // The rows' names and texts, in blocks that never move once allocated.
