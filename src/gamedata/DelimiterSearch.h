@@ -134,7 +134,7 @@ template <const auto& Delimiters>
         }
         const int bit = std::countr_zero(found);
         at[K] = block + static_cast<std::size_t>(bit);
-        ahead = ~0u << (bit + 1);
+        ahead = ~1u << bit;
         return true;
     };
     load();

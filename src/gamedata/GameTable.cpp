@@ -129,17 +129,6 @@ void GameTable::appendRecord(std::string_view name, int16_t maxScore, int16_t ye
     }
 }
 
-bool GameTable::canAppendRecord() const {
-    const int recordIndex = gameCount();
-    if (recordIndex >= rowCount_) {
-        return false;
-    }
-    const int recordsRead = recordIndex + 1;
-    const bool grows = recordsRead > rowCount_ - 1;
-    const int lastRowIndex = grows ? recordsRead + kRowsAddedPastRecords - 1 : rowCount_ - 1;
-    return lastRowIndex <= std::numeric_limits<int16_t>::max();
-}
-
 const GameRow& GameTable::row(int index) const {
     if (index < 0 || index >= rowCount_) {
         throw std::out_of_range("the game table has no row " + std::to_string(index));

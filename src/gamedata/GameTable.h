@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -107,7 +108,16 @@ class GameTable {
                       const std::array<std::string_view, 6>& years);
 
     // Whether one more record can be stored without the row index leaving 16 bits.
-    bool canAppendRecord() const;
+    bool canAppendRecord() const {
+        const int recordIndex = gameCount();
+        if (recordIndex >= rowCount_) {
+            return false;
+        }
+        const int recordsRead = recordIndex + 1;
+        const bool grows = recordsRead > rowCount_ - 1;
+        const int lastRowIndex = grows ? recordsRead + kRowsAddedPastRecords - 1 : rowCount_ - 1;
+        return lastRowIndex <= std::numeric_limits<int16_t>::max();
+    }
 
     int rowCount() const { return rowCount_; }
     // Throws std::out_of_range for an index outside 0 to rowCount() - 1.
