@@ -2,10 +2,10 @@
 // Finds the delimiters of a line in turn: each the first of its character after the one before.
 //
 // The reader's usual records are taken this way, so this runs for every line of a file. Where
-// SSE2 is at hand (every x86-64 target), the line is passed over once, 16 bytes at a time, and
-// the bytes that are any of the delimiters' characters are visited in order: the first of them
-// that is the next delimiter wanted is that delimiter, which is what searching for each in turn
-// finds. Elsewhere, and for lines shorter than one block, each delimiter is searched for.
+// SSE2 is at hand (every x86-64 target), the line is passed over once, 16 bytes at a time: each
+// delimiter is the first byte of its character's mask after the one before, in this block or a
+// later one, which is what searching for each in turn finds. Elsewhere, and for lines shorter
+// than one block, each delimiter is searched for.
 
 #include <array>
 #include <bit>
