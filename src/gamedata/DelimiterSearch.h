@@ -137,10 +137,11 @@ template <const auto& Delimiters>
         ahead = ~1u << bit;
         return true;
     };
-    load();
-    return [&]<std::size_t... K>(std::index_sequence<K...>) {
+    const auto takeAll = [&]<std::size_t... K>(std::index_sequence<K...>) {
         return (take.template operator()<K>() && ...);
-    }(std::make_index_sequence<Delimiters.size()>());
+    };
+    load();
+    return takeAll(std::make_index_sequence<Delimiters.size()>());
 }
 #endif
 

@@ -245,8 +245,8 @@ class Parser {
     }
 
   private:
-    [[gnu::always_inline]] std::expected<Record, GameDataError> takeRecord(const RecordLine& game,
-                                                    const RecordLine& date) const {
+    [[gnu::always_inline]] std::expected<Record, GameDataError> takeRecord(
+        const RecordLine& game, const RecordLine& date) const {
         // When every delimiter of a record is there, these are the places the field rules find,
         // one field after the other, so such a record (the usual one) is taken in one pass over
         // each of its lines; any other record is taken field by field by the rules.

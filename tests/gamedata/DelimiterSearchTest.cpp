@@ -19,7 +19,7 @@ constexpr DelimiterSequence kPair(kPairCharacters);
 // What searching for each delimiter in turn finds.
 template <std::size_t N>
 std::optional<std::array<std::size_t, N>> searchedInTurn(const std::string& line,
-                                                          const DelimiterSequence<N>& delimiters) {
+                                                         const DelimiterSequence<N>& delimiters) {
     std::array<std::size_t, N> at{};
     std::size_t from = 0;
     for (std::size_t k = 0; k < N; ++k) {
