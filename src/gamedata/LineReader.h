@@ -46,6 +46,7 @@ class LineReader {
     // line, whose end is in the buffer already, is taken here, inlined into the reader's loop.
     std::expected<std::optional<Line>, LineFault> next() {
         const char* begin = buffer_.get() + begin_;
+        // A line end within the longest text and a CR ends a line that is never too long.
         const std::size_t searched = std::min(end_ - begin_, maxRawLength_);
         const auto* lineEnd = static_cast<const char*>(std::memchr(begin, '\n', searched));
         if (lineEnd == nullptr) {
