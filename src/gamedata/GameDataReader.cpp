@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "estimate/NumberText.h"
+#include "gamedata/DelimiterSearch.h"
 #include "gamedata/LineReader.h"
 #include "gamedata/TextEncoding.h"
 #include "platform/RegularFile.h"
@@ -102,34 +103,12 @@ bool isSpaceOrTab(char c) {
     return c == ' ' || c == '\t';
 }
 
-// Where each of `delimiters` lies in `line`, each searched from just after the one before, or
-// false when one is missing. When every delimiter of a record is there, these are the places
-// the field rules find, one field after the other, so such a record (the usual one) is taken
-// in one pass over its lines; any other record is taken field by field by the rules.
-template <std::size_t N>
-[[gnu::always_inline]] inline bool findInTurn(std::string_view line, const char (&delimiters)[N],
-                                              std::array<std::size_t, N>& at) {
-    const char* const begin = line.data();
-    const char* const end = begin + line.size();
-    const char* from = begin;
-    for (std::size_t k = 0; k < N; ++k) {
-        const auto* found = static_cast<const char*>(
-            std::memchr(from, delimiters[k], static_cast<std::size_t>(end - from)));
-        if (found == nullptr) {
-            return false;
-        }
-        at[k] = static_cast<std::size_t>(found - begin);
-        from = found + 1;
-    }
-    return true;
-}
-
 // "07" gives "VRAL07"; any other length gives "VRAX" and the last two characters. Characters
 // are counted as the name is shown: "é7" in UTF-8 is two characters, as it is in Windows-1252.
 // They are kept in UTF-8, decoded by the whole field's encoding.
 class NameRule {
   public:
-    explicit NameRule(std::string_view field) {
+    [[gnu::always_inline]] explicit NameRule(std::string_view field) {
         if (field.size() == 2 && static_cast<unsigned char>(field[0]) < 0x80 &&
             static_cast<unsigned char>(field[1]) < 0x80) {
             // The usual name, two ASCII characters, is its own display form.
@@ -266,28 +245,34 @@ class Parser {
     }
 
   private:
-    std::expected<Record, GameDataError> takeRecord(const RecordLine& game,
-                                                    const RecordLine& date) const {
+    [[gnu::always_inline]] std::expected<Record, GameDataError> takeRecord(
+        const RecordLine& game, const RecordLine& date) const {
+        // When every delimiter of a record is there, these are the places the field rules find,
+        // one field after the other, so such a record (the usual one) is taken in one pass over
+        // each of its lines; any other record is taken field by field by the rules.
         // The name, the two numbers, the four texts; "[", the five commas and "]".
-        static constexpr char kGameDelimiters[] = {'"', '"', ':', ',', ':', ',', '"',
+        static constexpr char kGameCharacters[] = {'"', '"', ':', ',', ':', ',', '"',
                                                    '"', '"', '"', '"', '"', '"', '"'};
-        static constexpr char kDateDelimiters[] = {'[', ',', ',', ',', ',', ',', ']'};
+        static constexpr char kDateCharacters[] = {'[', ',', ',', ',', ',', ',', ']'};
+        static constexpr DelimiterSequence kGameDelimiters(kGameCharacters);
+        static constexpr DelimiterSequence kDateDelimiters(kDateCharacters);
         const std::string_view line = game.text();
         const std::string_view years = date.text();
-        std::array<std::size_t, std::size(kGameDelimiters)> g;
-        std::array<std::size_t, std::size(kDateDelimiters)> d;
-        if (!findInTurn(line, kGameDelimiters, g) || !findInTurn(years, kDateDelimiters, d)) {
+        std::array<std::size_t, kGameDelimiters.size()> g;
+        std::array<std::size_t, kDateDelimiters.size()> d;
+        if (!findInTurn<kGameDelimiters>(line, g) || !findInTurn<kDateDelimiters>(years, d)) {
             return takeRecordByTheRules(game, date);
         }
+        // The text between two delimiters found in `text`, so in range.
         const auto between = [](std::string_view text, std::size_t open, std::size_t close) {
-            return text.substr(open + 1, close - open - 1);
+            return std::string_view(text.data() + open + 1, close - open - 1);
         };
-        const auto maxScore = readNumber(game, "the maximum score", between(line, g[2], g[3]));
+        const auto maxScore = takeFoundNumber(game, "the maximum score", between(line, g[2], g[3]));
         if (!maxScore) {
             return Failure(maxScore.error());
         }
         const auto yearPoints =
-            readNumber(game, "the year-points figure", between(line, g[4], g[5]));
+            takeFoundNumber(game, "the year-points figure", between(line, g[4], g[5]));
         if (!yearPoints) {
             return Failure(yearPoints.error());
         }
@@ -298,8 +283,19 @@ class Parser {
                       {between(line, g[6], g[7]), between(line, g[8], g[9]),
                        between(line, g[10], g[11]), between(line, g[12], g[13])},
                       {}};
+#pragma GCC unroll 6
         for (std::size_t i = 0; i < record.years.size(); ++i) {
-            record.years[i] = trimmed(between(years, d[i], d[i + 1]), isSpace);
+            // The year without the spaces around it; the closing delimiter, no space, ends the
+            // first loop.
+            const char* begin = years.data() + d[i] + 1;
+            const char* end = years.data() + d[i + 1];
+            while (*begin == ' ') {
+                ++begin;
+            }
+            while (end != begin && end[-1] == ' ') {
+                --end;
+            }
+            record.years[i] = std::string_view(begin, static_cast<std::size_t>(end - begin));
         }
         return record;
     }
@@ -386,6 +382,16 @@ class Parser {
         }
         next = text.closeAt + 1;
         return readNumber(line, field, text.text);
+    }
+
+    // A number field found in a usual record: most are plain, which is read here without the
+    // call and the error's room that readNumber takes.
+    [[gnu::always_inline]] std::expected<int16_t, GameDataError> takeFoundNumber(
+        const RecordLine& line, std::string_view field, std::string_view text) const {
+        if (const auto plain = plainInt16(text)) {
+            return *plain;
+        }
+        return readNumber(line, field, text);
     }
 
     // The number field's text as a 16-bit whole number.

@@ -21,14 +21,15 @@ constexpr std::size_t kTextBlockSize = 64 * 1024;
 [[gnu::always_inline]] inline void copyPiece(char* out, std::string_view piece) {
     const char* in = piece.data();
     const std::size_t n = piece.size();
-    if (n >= 16) {
+    // Years and the usual names first: four to seven bytes.
+    if (n - 4 < 4) {
+        std::memcpy(out, in, 4);
+        std::memcpy(out + n - 4, in + n - 4, 4);
+    } else if (n >= 16) {
         std::memcpy(out, in, n);
     } else if (n >= 8) {
         std::memcpy(out, in, 8);
         std::memcpy(out + n - 8, in + n - 8, 8);
-    } else if (n >= 4) {
-        std::memcpy(out, in, 4);
-        std::memcpy(out + n - 4, in + n - 4, 4);
     } else if (n >= 2) {
         std::memcpy(out, in, 2);
         std::memcpy(out + n - 2, in + n - 2, 2);
@@ -56,17 +57,11 @@ void GameTable::reserveRecords(int records, std::size_t textBytes) {
     }
 }
 
-char* GameTable::textRoom(std::size_t bytes) {
-    if (bytes > textRoomLeft_) {
-        const std::size_t size = std::max(bytes, std::exchange(nextBlockSize_, kTextBlockSize));
-        textBlocks_.push_back(std::make_unique_for_overwrite<char[]>(size));
-        textFree_ = textBlocks_.back().get();
-        textRoomLeft_ = size;
-    }
-    char* room = textFree_;
-    textFree_ += bytes;
-    textRoomLeft_ -= bytes;
-    return room;
+void GameTable::newTextBlock(std::size_t bytes) {
+    const std::size_t size = std::max(bytes, std::exchange(nextBlockSize_, kTextBlockSize));
+    textBlocks_.push_back(std::make_unique_for_overwrite<char[]>(size));
+    textFree_ = textBlocks_.back().get();
+    textRoomLeft_ = size;
 }
 
 void GameTable::appendRecord(std::string_view name, int16_t maxScore, int16_t yearPoints,
@@ -95,6 +90,8 @@ void GameTable::appendRecord(std::string_view name, int16_t maxScore, int16_t ye
     }
     constexpr std::string_view kEra = " AD";
     std::size_t total = name.size() + textsLine.size();
+    // The loops over the texts and years are unrolled: each step is a few instructions.
+#pragma GCC unroll 6
     for (const std::string_view year : years) {
         total += year.size() + kEra.size();
     }
@@ -110,6 +107,7 @@ void GameTable::appendRecord(std::string_view name, int16_t maxScore, int16_t ye
     copyPiece(out, name);
     const std::size_t lineAt = name.size();
     copyPiece(out + lineAt, textsLine);
+#pragma GCC unroll 4
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const auto begin = lineAt + static_cast<std::size_t>(texts[i].data() - textsLine.data());
         row.textBegins_[i] = static_cast<std::uint16_t>(begin);
@@ -117,6 +115,7 @@ void GameTable::appendRecord(std::string_view name, int16_t maxScore, int16_t ye
     }
     std::size_t end = lineAt + textsLine.size();
     row.yearsBegin_ = static_cast<std::uint16_t>(end);
+#pragma GCC unroll 6
     for (std::size_t i = 0; i < years.size(); ++i) {
         copyPiece(out + end, years[i]);
         end += years[i].size();
@@ -128,17 +127,6 @@ void GameTable::appendRecord(std::string_view name, int16_t maxScore, int16_t ye
     if (recordsRead > rowCount_ - 1) {
         rowCount_ = recordsRead + kRowsAddedPastRecords;
     }
-}
-
-bool GameTable::canAppendRecord() const {
-    const int recordIndex = gameCount();
-    if (recordIndex >= rowCount_) {
-        return false;
-    }
-    const int recordsRead = recordIndex + 1;
-    const bool grows = recordsRead > rowCount_ - 1;
-    const int lastRowIndex = grows ? recordsRead + kRowsAddedPastRecords - 1 : rowCount_ - 1;
-    return lastRowIndex <= std::numeric_limits<int16_t>::max();
 }
 
 const GameRow& GameTable::row(int index) const {

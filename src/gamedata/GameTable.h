@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -107,7 +108,16 @@ class GameTable {
                       const std::array<std::string_view, 6>& years);
 
     // Whether one more record can be stored without the row index leaving 16 bits.
-    bool canAppendRecord() const;
+    bool canAppendRecord() const {
+        const int recordIndex = gameCount();
+        if (recordIndex >= rowCount_) {
+            return false;
+        }
+        const int recordsRead = recordIndex + 1;
+        const bool grows = recordsRead > rowCount_ - 1;
+        const int lastRowIndex = grows ? recordsRead + kRowsAddedPastRecords - 1 : rowCount_ - 1;
+        return lastRowIndex <= std::numeric_limits<int16_t>::max();
+    }
 
     int rowCount() const { return rowCount_; }
     // Throws std::out_of_range for an index outside 0 to rowCount() - 1.
@@ -118,7 +128,17 @@ class GameTable {
 
   private:
     // Room for `bytes` more bytes of texts, in the current block or a new one.
-    char* textRoom(std::size_t bytes);
+    char* textRoom(std::size_t bytes) {
+        if (bytes > textRoomLeft_) {
+            newTextBlock(bytes);
+        }
+        char* room = textFree_;
+        textFree_ += bytes;
+        textRoomLeft_ -= bytes;
+        return room;
+    }
+    // Starts a block of at least `bytes` bytes.
+    void newTextBlock(std::size_t bytes);
 
     std::vector<GameRow> records_;
     // The rows' names and texts, in blocks that never move once allocated.

@@ -13,7 +13,7 @@ LineReader::LineReader(ByteSource source, std::size_t maxLineLength)
       capacity_(2 * (maxRawLength_ + 1)),
       buffer_(new char[capacity_]) {}
 
-std::expected<std::optional<Line>, LineFault> LineReader::next() {
+std::expected<std::optional<Line>, LineFault> LineReader::nextAfterRefills() {
     for (;;) {
         const char* begin = buffer_.get() + begin_;
         const std::size_t available = end_ - begin_;
@@ -49,10 +49,6 @@ std::expected<std::optional<Line>, LineFault> LineReader::next() {
         begin_ += std::min(rawLength + 1, available);
         return line;
     }
-}
-
-std::string_view LineReader::text(const Line& line) const {
-    return {buffer_.get() + (line.offset - bufferOffset_), line.length};
 }
 
 bool LineReader::refill() {

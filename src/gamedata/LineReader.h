@@ -8,8 +8,10 @@
 // LF or CR LF; the last line may lack its line end. The last two lines read can be looked at
 // together (a record's game line and date line).
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <expected>
 #include <functional>
 #include <memory>
@@ -40,14 +42,34 @@ class LineReader {
   public:
     LineReader(ByteSource source, std::size_t maxLineLength);
 
-    // The next line, nothing at the end of the input, or why there is no next line.
-    std::expected<std::optional<Line>, LineFault> next();
+    // The next line, nothing at the end of the input, or why there is no next line. The usual
+    // line, whose end is in the buffer already, is taken here, inlined into the reader's loop.
+    std::expected<std::optional<Line>, LineFault> next() {
+        const char* begin = buffer_.get() + begin_;
+        // A line end within the longest text and a CR ends a line that is never too long.
+        const std::size_t searched = std::min(end_ - begin_, maxRawLength_);
+        const auto* lineEnd = static_cast<const char*>(std::memchr(begin, '\n', searched));
+        if (lineEnd == nullptr) {
+            return nextAfterRefills();
+        }
+        const auto rawLength = static_cast<std::size_t>(lineEnd - begin);
+        const std::size_t length = rawLength - (rawLength > 0 && begin[rawLength - 1] == '\r');
+        const Line line{bufferOffset_ + begin_, length, ++lineNumber_};
+        keepFrom_ = begin_;
+        begin_ += rawLength + 1;
+        return line;
+    }
 
     // The text of one of the last two lines that next() returned, without its line end. Valid
     // until next() is called again.
-    std::string_view text(const Line& line) const;
+    std::string_view text(const Line& line) const {
+        return {buffer_.get() + (line.offset - bufferOffset_), line.length};
+    }
 
   private:
+    // next() for any line: one whose end is not read yet, the last line, a line too long.
+    std::expected<std::optional<Line>, LineFault> nextAfterRefills();
+
     // Moves what must stay valid to the front of the buffer and reads more after it. False
     // when the input cannot be read.
     bool refill();
