@@ -1,9 +1,10 @@
 // Times the finish plan's window inside the program, on whatever Qt platform it runs on: from F2
 // in the main window after a Calculate to the end of the plan window's first paint (the window
-// is built then, when first opened), and from a key that moves the chart's cursor, and from a
-// Calculate while the plan shows, to the end of the chart's next paint. Each round starts a
-// fresh program on the sample file, in one process, so the font start-up is paid once before the
-// first round, as in a program whose main window is up.
+// is built then, when first opened), and from a key that moves the chart's cursor (the first
+// after the window opened, and the ten after it), and from a Calculate while the plan shows, to
+// the end of the chart's next paint. Each round starts a fresh program on the sample file, in
+// one process, so the font start-up is paid once before the first round, as in a program whose
+// main window is up.
 //
 //     ombrel-plan-window-timing [ROUNDS]      (default 21; prints the medians in ms)
 
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
     std::vector<double> open;
     std::vector<double> cursor;
+    std::vector<double> laterCursor;
     std::vector<double> recalculated;
     for (int round = 0; round <= rounds; ++round) {
         ombrel::OmbrelProgram program(OMBREL_SAMPLE_DATA);
@@ -101,6 +103,12 @@ int main(int argc, char** argv) {
         }
         const double moved =
             millisecondsToPaint(chart, [&] { QTest::keyClick(chart(), Qt::Key_Right); });
+        // The first key after the window opened also pays for settling its layout.
+        std::vector<double> later;
+        for (int key = 0; key < 10; ++key) {
+            later.push_back(
+                millisecondsToPaint(chart, [&] { QTest::keyClick(chart(), Qt::Key_Right); }));
+        }
         const double again = millisecondsToPaint(chart, [&] {
             window.activateWindow();
             score->setFocus();
@@ -110,6 +118,7 @@ int main(int argc, char** argv) {
         if (round > 0) {  // the first round warms the caches of the fonts and the style
             open.push_back(opened);
             cursor.push_back(moved);
+            laterCursor.push_back(median(later));
             recalculated.push_back(again);
         }
         plan()->close();
@@ -117,6 +126,7 @@ int main(int argc, char** argv) {
     std::printf("finish plan window, medians of %d rounds (ms):\n", rounds);
     std::printf("  F2 to its first paint                       %7.2f\n", median(open));
     std::printf("  a cursor key to the chart's next paint      %7.2f\n", median(cursor));
+    std::printf("  the next ten keys, each                     %7.2f\n", median(laterCursor));
     std::printf("  Calculate to the chart's next paint         %7.2f\n", median(recalculated));
     return 0;
 }
