@@ -317,6 +317,11 @@ void PlanWindow::showReadout() {
 // The readout keeps the height it has needed at this width: a shorter one must not make the
 // chart taller and lay it out again at every move of the cursor.
 void PlanWindow::keepReadoutHeight() {
+    // Before the window is shown the readout has no width of its own yet: measured there, it
+    // would keep the height of a text wrapped into a narrow box, and the window opens taller.
+    if (!isVisible()) {
+        return;
+    }
     const int needed = readout_->heightForWidth(readout_->width());
     if (needed > readout_->minimumHeight()) {
         readout_->setMinimumHeight(needed);
