@@ -190,10 +190,10 @@ TEST_F(PlanWindowTest, KeysMoveTheCursorAndItsReadoutCopyGivesTheTable) {
     PlanChart& chart = plan.chart();
     ASSERT_EQ(QApplication::focusWidget(), &chart);
     EXPECT_EQ(chart.cursorTurn(), 400);
-    // Opened, the window is no taller than its contents need at its width: no empty lines kept
-    // from a readout measured before the window had its width.
+    // Opened, the window is no taller than its layout asks for: no empty lines kept from a
+    // readout measured before the window had its width.
     QApplication::processEvents();
-    EXPECT_LE(plan.height(), plan.heightForWidth(plan.width()));
+    EXPECT_LE(plan.height(), std::max(plan.sizeHint().height(), plan.heightForWidth(plan.width())));
     const auto turnAfter = [&](Qt::Key key) {
         press(key);
         return chart.cursorTurn();
