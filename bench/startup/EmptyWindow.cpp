@@ -35,9 +35,9 @@ QRect pixels(const ombrel::TwipRect& rect) {
 
 void addControls(QWidget& window) {
     using ombrel::ControlKind;
-    const ombrel::WindowSpec& spec = ombrel::windowSpec();
-    QFont font(text(spec.fontFamily));
-    font.setPointSizeF(spec.fontPointSize);
+    const ombrel::WindowSpec& design = ombrel::windowSpec();
+    QFont font(text(design.fontFamily));
+    font.setPointSizeF(design.fontPointSize);
     window.setFont(font);
     QStringList dates;
     for (const std::string& date : ombrel::buildTurnDates()) {
